@@ -1,0 +1,45 @@
+# Front door: `make run` plays, `make test` builds and runs every test (plain and sanitized).
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?=
+
+.PHONY: deps release debug asan run test test-plain test-asan bench clean
+
+deps:
+	@scripts/install-deps
+
+build/release/build.ninja:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build/debug/build.ninja:
+	cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build/asan/build.ninja:
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARINE_SANITIZE=ON
+
+release: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+debug: deps build/debug/build.ninja
+	cmake --build build/debug -j $(JOBS)
+
+asan: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+
+run: release
+	build/release/tessarine $(ARGS)
+
+test-plain: debug
+	cd build/debug && ctest --output-on-failure -j $(JOBS)
+
+test-asan: asan
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+test: deps
+	$(MAKE) test-plain
+	$(MAKE) test-asan
+
+bench: release
+	scripts/run-benchmarks
+
+clean:
+	rm -rf build

@@ -1,0 +1,1 @@
+// The platform layer; see the headers of this folder.
