@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class PlayerDatabase;
+class Achievement;
+
+// The controller as the game rules see it: the running-skill values they read and the refreshes,
+// rewards, popups, side jobs and saves they trigger. The controller derives from it, so these
+// fields and calls are its own; the defaults do nothing, for rules run without a scene.
+class EngineHooks {
+  public:
+    PlayerDatabase* pdb = nullptr;
+
+    // Running skills read by the attack-speed, critical and chaos rules.
+    int32_t skillRapidAttackCount = 0; // charges left
+    float skillRapidAttackNumber = 0.0f;
+    float skillEagleEyeDuration = 0.0f;
+    float skillEagleEyeCritDamage = 0.0f;
+    float skillHugeImpactDuration = 0.0f;
+
+    virtual ~EngineHooks() = default;
+
+    virtual void RefreshBackground() {}
+    virtual void RefreshBottomTab() {}
+    virtual void RefreshTabEquipment() {}
+    virtual void RefreshTabAchievement() {}
+    virtual void AddDiamond(int32_t what) { (void)what; }
+
+    // Reached through the controller: the root's save, the tutorial step `what`, the achievement
+    // toast and the side-job manager's new job in slot `index`.
+    virtual void SaveGame() {}
+    virtual void ShowTutorial(const std::string& what) { (void)what; }
+    virtual void ShowAchievementClear(Achievement& what) { (void)what; }
+    virtual void SetNewJobs(int32_t index) { (void)index; }
+};
