@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "core/double_vintrel.h"
+
+// The game's balance and layout constants, and the few small rules several screens share.
+// Only the four switches may change at run time; everything else is read-only.
+class Tuning {
+  public:
+    Tuning() = delete;
+
+    static constexpr float gameVersion = 1.5f;
+    static inline bool IsDebugMode = false;
+    static inline bool DisableSaveGame = false;
+    static inline bool DisableLoadGame = false;
+    static inline bool ShowFPS = false;
+    static constexpr int numberOfMedals = 23;
+    static constexpr int commonDefaultAttack = 1;
+    static constexpr int commonDefaultCost = 10;
+    static constexpr float multiplierDamageStack = 0.7f;
+    static constexpr int lvlMultiplier = 5;
+    static constexpr int skillRapidAttackCount = 10;
+    static constexpr float skillEasterEggDuration = 20.0f;
+    static constexpr float skillGallopDuration = 15.0f;
+    static constexpr int skillBigPunchDuration = 5;
+    static constexpr float skillRoarDuration = 10.0f;
+    static constexpr float skillEagleEyeDuration = 10.0f;
+    static constexpr int skillEagleEyeCritChance = 30;
+    static constexpr float skillPowersurgeDuration = 10.0f;
+    static constexpr int skillHugeImpactCritChance = 25;
+    static constexpr int levelReqEquipmentSlot1 = 80;
+    static constexpr int levelReqEquipmentSlot2 = 100;
+    static constexpr int levelReqEquipmentSlot3 = 150;
+    static constexpr int levelReqEquipmentSlot4 = 200;
+    static constexpr int levelReqEquipmentSlot5 = 500;
+    static constexpr float craftingDiamondCostPerMinute = 1.0f;
+    static constexpr int ExpRefineStone = 20;
+    static constexpr int levelReqJob = 65;
+    static constexpr int levelReqEquipmentSet = 125;
+    static inline const std::string colorEquipmentSetLocked = "#666666";
+    // Read at index n - 1 for n worn items of the set (1 to 5).
+    static constexpr int sharpWeaponSetBonus[5] = {12, 25, 50, 100, 150};
+    static constexpr int bluntWeaponSetBonus[5] = {10, 20, 40, 80, 120};
+    static constexpr int pocketWeaponSetBonus[5] = {6, 12, 18, 25, 30};
+    static constexpr int durationATKAds = 21600;
+    static constexpr int durationGoldAds = 21600;
+    static constexpr int shopLotsGoldMultiplier = 200;
+    static constexpr float defaultParallaxSpeed = 6.0f;
+    static constexpr float dashParallaxSpeed = 24.0f;
+    static constexpr float animationDelay = 0.14f;
+    static constexpr float delayToNewSpawn = 0.6f;
+    static constexpr float enemyPositionY = 1.71f;
+    static constexpr float BossGoldMultiplier = 2.0f;
+    static constexpr float TreasureChestGoldMultiplier = 10.0f;
+    static constexpr int maxCooldownButtonRefreshJob = 480;
+    static constexpr int maxCooldownButtonRefreshShopItem = 300;
+    static constexpr int maxCooldownButtonRefreshJobWatchAds = 120;
+
+    // Gold a monster with these hit points pays: HP / 15, doubled for a boss, at least 1.
+    static double_vintrel getFormulaGoldFromHP(double_vintrel whatNumber, bool isBoss);
+
+    // The same for a monster record (anything with `MaxHP` and `isBoss`).
+    template <class MonsterRecord>
+    requires requires(const MonsterRecord& m) {
+        m.MaxHP;
+        m.isBoss;
+    }
+    static double_vintrel getFormulaGoldFromHP(const MonsterRecord& whatMonster) {
+        return getFormulaGoldFromHP(whatMonster.MaxHP, whatMonster.isBoss);
+    }
+};
