@@ -1,0 +1,3 @@
+#include "data/Job.h"
+
+Job::Job() = default;

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One keyed integer counter of the player record ("PlayTime", "WatchVideo", "newac").
+struct ObjectSaved {
+    std::string index; // the key, compared exactly
+    int dataFloat = 0; // the value: an integer in spite of its name
+
+    ObjectSaved() = default;
+    ObjectSaved(std::string key, int value) : index(std::move(key)), dataFloat(value) {}
+};
