@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "data/TextLookup.h"
+#include "data/ServiceHooks.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ Guardian::Guardian(EnumGuardianType type) : guardianType(type), level(1) {
 }
 
 std::string Guardian::getGuardianName() const {
-    return TextLookup::get(keyword);
+    return ServiceHooks::text(keyword);
 }
 
 float Guardian::getGuardianNumber(int whatLevel) const {
@@ -80,7 +80,7 @@ float Guardian::getGuardianNumber(int whatLevel) const {
 }
 
 std::string Guardian::getGuardianDesc(int whatLevel) const {
-    std::string text = TextLookup::get(keyword + "Desc");
+    std::string text = ServiceHooks::text(keyword + "Desc");
     const int L = whatLevel == 0 ? level : whatLevel;
     const float value = getGuardianNumber(L);
     if (L > maxLevel) text = "-";

@@ -1,8 +1,10 @@
 #include "data/ItemMedal.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
-#include "data/TextLookup.h"
+#include "data/ServiceHooks.h"
 
 namespace {
 
@@ -57,11 +59,33 @@ ItemMedal ItemMedal::Create(enumItemMedalType what, int quantity) {
 }
 
 std::string ItemMedal::getDescription() const {
-    return TextLookup::get(nama + " Desc");
+    return ServiceHooks::text(nama + " Desc");
+}
+
+bool ItemMedal::canUseItem(const Medal& whatMedal) const {
+    switch (itemType) {
+    case enumItemMedalType::ToyBone:
+        return whatMedal.medalSet == Medal::HomePet;
+    case enumItemMedalType::ToyLeaf:
+        return whatMedal.medalSet == Medal::Herbivore;
+    case enumItemMedalType::ToyClaw:
+        return whatMedal.medalSet == Medal::Predator;
+    case enumItemMedalType::ToyMeat:
+        return whatMedal.medalSet == Medal::Livestock;
+    case enumItemMedalType::ToyCrab:
+        return whatMedal.medalSet == Medal::Harmony;
+    case enumItemMedalType::ToyLight:
+        return whatMedal.medalSet == Medal::Gigantic;
+    default:
+        return true;
+    }
 }
 
 int ItemMedal::getPriceShopItem() const {
     const ItemRow* row = findRow(itemType);
     const int unitPrice = row != nullptr ? row->unitPrice : unknownItemPrice;
-    return unitPrice * quantity;
+    // Widened and clamped: a hand-edited stack must not overflow the price.
+    const int64_t price = static_cast<int64_t>(unitPrice) * quantity;
+    return static_cast<int>(
+        std::clamp<int64_t>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/Medal.h"
+
 // A stack of one item kind: the medal items, and the item shop's offers.
 class ItemMedal {
   public:
@@ -35,6 +37,8 @@ class ItemMedal {
     static ItemMedal Create(enumItemMedalType what, int quantity);
 
     std::string getDescription() const;
+    // Toys are for the medals of one set; every other item suits any medal.
+    bool canUseItem(const Medal& whatMedal) const;
     // Diamond price of the whole stack.
     int getPriceShopItem() const;
 };

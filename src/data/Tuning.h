@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/double_vintrel.h"
+#include "data/Medal.h"
 
 // The game's balance and layout constants, and the few small rules several screens share.
 // Only the four switches may change at run time; everything else is read-only.
@@ -68,4 +70,12 @@ class Tuning {
     static double_vintrel getFormulaGoldFromHP(const MonsterRecord& whatMonster) {
         return getFormulaGoldFromHP(whatMonster.MaxHP, whatMonster.isBoss);
     }
+
+    // The set's member names: exactly as many as the set has, five empty names for `Mythical` and
+    // for a value outside the sets.
+    static std::vector<std::string> getMedalSet(Medal::enumMedalSet what);
+    // The set's display name in the active language; "" for a value outside the sets.
+    static std::string getSetName(Medal::enumMedalSet what);
+    // Attack multiplier for owning `howMuch` medals of the set.
+    static int getSetBonusMultiplier(Medal::enumMedalSet whatSet, int howMuch);
 };
