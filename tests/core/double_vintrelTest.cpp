@@ -1,0 +1,412 @@
+#include "core/double_vintrel.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+double_vintrel raw(double v, int32_t z) {
+    double_vintrel x;
+    x._Value = v;
+    x._ZeroCount = z;
+    return x;
+}
+
+std::string show(const double_vintrel& x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.17g, %d)", x._Value, x._ZeroCount);
+    return buf;
+}
+
+// Pins the stored notation setting for one test and restores the default afterwards.
+class NotationTest : public ::testing::Test {
+  protected:
+    static int32_t notation;
+    static int32_t readNotation() { return notation; }
+    void SetUp() override {
+        saved_ = double_vintrel::numberNotationSource;
+        notation = 0;
+        double_vintrel::numberNotationSource = readNotation;
+    }
+    void TearDown() override { double_vintrel::numberNotationSource = saved_; }
+
+  private:
+    int32_t (*saved_)() = nullptr;
+};
+int32_t NotationTest::notation = 0;
+
+} // namespace
+
+TEST(BigNumberNormalization, PartsSettleIntoGroupsOfThree) {
+    struct Case {
+        double v;
+        int32_t z;
+        double wantV;
+        int32_t wantZ;
+    };
+    const std::vector<Case> cases = {
+        {1e9, 0, 1e9, 0}, // the test is strictly above 1e9
+        {5e9, 0, 5, 9},
+        {2.5e12, 0, 2500, 9},
+        {5e8, 1, 5e9, 0}, // the final realignment may leave up to 1e11
+        {0.5, 3, 500, 0},
+        {7, -2, 7.0 / 10 / 10, 0}, // one division per unit
+        {-5, 6, -5000000, 0},      // a negative value keeps everything in the mantissa
+        {0, 6, 0, 0},
+        {1, 4, 10, 3},
+        {kInf, 7, kInf, 7}, // positive infinity is left as it is
+        {-5, 400, -kInf, 0},
+        {5, INT32_MIN, 0, 0}, // an exponent far below zero divides the mantissa away
+        {0, INT32_MAX, 0, 0}, // zero at any exponent is zero
+        {-1, INT32_MAX, -kInf, 0},
+    };
+    for (const auto& c : cases) {
+        const double_vintrel x = double_vintrel::make(c.v, c.z);
+        EXPECT_EQ(x._Value, c.wantV) << show(raw(c.v, c.z));
+        EXPECT_EQ(x._ZeroCount, c.wantZ) << show(raw(c.v, c.z));
+    }
+    EXPECT_TRUE(std::isnan(double_vintrel::make(std::nan(""), 4)._Value));
+    EXPECT_EQ(double_vintrel(1e9)._ZeroCount, 0);
+}
+
+TEST(BigNumberNormalization, FiniteResultsKeepTheInvariant) {
+    for (double v : {1.0, 3.7, 999.0, 1e9 + 1, 123456789012.0, 1e100, 1.7976931348623157e308, 4.9e-324}) {
+        for (int32_t z : {0, 1, 2, 5, 300}) {
+            const double_vintrel x = double_vintrel::make(v, z);
+            EXPECT_EQ(x._ZeroCount % 3, 0) << show(raw(v, z));
+            EXPECT_GE(x._ZeroCount, 0);
+            if (x._ZeroCount > 0) {
+                EXPECT_GE(x._Value, 1) << show(raw(v, z));
+            }
+            EXPECT_LE(x._Value, 1e11) << show(raw(v, z));
+        }
+    }
+}
+
+TEST(BigNumberNormalization, ExponentsSaturateToInfinityInsteadOfWrapping) {
+    const double_vintrel huge = double_vintrel::make(5, 2147483646);
+    ASSERT_TRUE(std::isfinite(huge._Value));
+    const double_vintrel products[] = {huge * huge, huge * double_vintrel::make(1, 3), huge / raw(1, -9),
+                                       huge ^ 3, double_vintrel::make(1, 999999) ^ 10000};
+    for (const auto& p : products) {
+        EXPECT_EQ(p._Value, kInf) << show(p);
+        EXPECT_GT(p._ZeroCount, 2000000000) << show(p);
+    }
+    EXPECT_EQ((double_vintrel(-5) * huge)._Value, -kInf);
+    EXPECT_EQ((double_vintrel(-5) * huge)._ZeroCount, 0);
+    // Far below: the value fades to zero.
+    const double_vintrel tiny = double_vintrel(5) / huge;
+    EXPECT_EQ(tiny._Value, 0);
+    EXPECT_EQ(tiny._ZeroCount, 0);
+}
+
+TEST(BigNumberGroups, CountFollowsTheGroupedWholeNumberText) {
+    struct Case {
+        double v;
+        int32_t z;
+        int32_t groups;
+    };
+    const std::vector<Case> cases = {
+        {999, 0, 1},     {1000, 0, 1}, // "1,000" has 5 characters
+        {1234567, 0, 3}, {5, 9, 3},
+        {0, 0, 0},       {999.5, 0, 1},
+        {99, 0, 0},      {-99, 0, 1}, // the sign counts as a character
+        {99999.4, 0, 2}, {1e11, 0, 5},
+        {1, 5226, 1742}, {999.4999999999999, 0, 1}, // its 15-digit text reads 999.500000000000
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(raw(c.v, c.z).GetZeroCount(), c.groups) << show(raw(c.v, c.z));
+    EXPECT_EQ(double_vintrel::ZeroDifference(raw(1, 27), raw(1, 0)), 9);
+    EXPECT_EQ(double_vintrel::ZeroDifference(raw(1, 0), raw(1, 27)), 9);
+}
+
+TEST(BigNumberArithmetic, SumsAndDifferencesFollowTheGroupRules) {
+    // Nine groups apart: the larger operand, unchanged.
+    const double_vintrel far = double_vintrel(1) + raw(1, 27);
+    EXPECT_EQ(far._Value, 1);
+    EXPECT_EQ(far._ZeroCount, 27);
+    // Eight groups apart: aligned with the single-precision 10^24, which shows in the result.
+    const double_vintrel near = double_vintrel(1) + raw(1, 24);
+    const double factor = static_cast<double>(1e24f);
+    EXPECT_EQ(factor, 1.0000000138484279e24);
+    EXPECT_EQ(near._ZeroCount, 18);
+    EXPECT_EQ(near._Value, (factor + 1) / 1e9 / 1e9);
+    EXPECT_NE(near._Value, 1e6);
+
+    const double_vintrel plain = double_vintrel(1500) + double_vintrel(2500);
+    EXPECT_EQ(plain._Value, 4000);
+    EXPECT_EQ(plain._ZeroCount, 0);
+    const double_vintrel mixed = double_vintrel::make(1.5, 9) + double_vintrel(5e8);
+    EXPECT_EQ(mixed._Value, 2);
+    EXPECT_EQ(mixed._ZeroCount, 9);
+
+    // Twelve groups apart: the larger wins, or the negation of b when b is larger.
+    const double_vintrel keep = raw(5, 60) - double_vintrel(5);
+    EXPECT_EQ(keep._Value, 5);
+    EXPECT_EQ(keep._ZeroCount, 60);
+    const double_vintrel negative = double_vintrel(5) - raw(5, 60);
+    EXPECT_EQ(negative._ZeroCount, 0);
+    EXPECT_NEAR(negative._Value / -5e60, 1, 1e-12);
+    const double_vintrel zero = double_vintrel(0) - double_vintrel(0);
+    EXPECT_EQ(zero._Value, 0);
+    EXPECT_EQ(zero._ZeroCount, 0);
+}
+
+TEST(BigNumberArithmetic, WideAlignmentsStayFiniteInLateGame) {
+    // The single-precision 10^39 and above is infinite; those alignments use the double power.
+    const double_vintrel sum = raw(1, 39) + raw(1e11, 0);
+    EXPECT_EQ(sum._ZeroCount, 36);
+    EXPECT_NEAR(sum._Value, 1000, 1e-9);
+    const double_vintrel diff = raw(1, 42) - raw(1e11, 0);
+    EXPECT_EQ(diff._ZeroCount, 36);
+    EXPECT_NEAR(diff._Value, 1e6, 1e-6);
+    EXPECT_TRUE(raw(1, 42) > raw(1e11, 0));
+    // Gold of the late game: buying leaves a finite, smaller amount.
+    const double_vintrel gold = double_vintrel::make(7, 120);
+    const double_vintrel cost = raw(3e10, 78); // ten groups below, 42 digits apart
+    const double_vintrel left = gold - cost;
+    EXPECT_TRUE(std::isfinite(left._Value)) << show(left);
+    EXPECT_TRUE(left <= gold);
+    EXPECT_TRUE(left > cost);
+}
+
+TEST(BigNumberArithmetic, ProductsQuotientsAndIntegerFactors) {
+    const double_vintrel p = double_vintrel::make(5, 9) * double_vintrel::make(4, 6);
+    EXPECT_EQ(p._Value, 20);
+    EXPECT_EQ(p._ZeroCount, 15);
+    const double_vintrel q = double_vintrel::make(5, 9) / double_vintrel::make(2, 6);
+    EXPECT_EQ(q._Value, 2.5);
+    EXPECT_EQ(q._ZeroCount, 3);
+    const double_vintrel n = double_vintrel::make(5, 9) * 3;
+    EXPECT_EQ(n._Value, 15);
+    EXPECT_EQ(n._ZeroCount, 9);
+    // Division by zero: an infinite mantissa, or NaN for 0 / 0.
+    EXPECT_EQ((double_vintrel(5) / double_vintrel(0))._Value, kInf);
+    EXPECT_EQ((double_vintrel(-5) / double_vintrel(0))._Value, -kInf);
+    EXPECT_TRUE(std::isnan((double_vintrel(0) / double_vintrel(0))._Value));
+}
+
+TEST(BigNumberArithmetic, PlainNumbersConvertFirst) {
+    double_vintrel gold = double_vintrel::make(2, 9);
+    gold += 5e9;
+    EXPECT_EQ(gold._Value, 7);
+    EXPECT_EQ(gold._ZeroCount, 9);
+    EXPECT_TRUE(gold > 1e9);
+    EXPECT_TRUE(0.49f < gold);
+    EXPECT_EQ((gold - 2e9)._Value, 5);
+    EXPECT_EQ((2 * gold)._Value, 14);
+    EXPECT_EQ((gold * 2.5)._Value, 17.5);
+    EXPECT_EQ((gold / 7)._Value, 1);
+    const double mantissa = gold; // the exponent is dropped
+    EXPECT_EQ(mantissa, 7);
+}
+
+TEST(BigNumberComparison, OrderFollowsTheSignOfTheDifference) {
+    for (const auto& a : {double_vintrel(0), double_vintrel(3.5), double_vintrel::make(5, 9), raw(5, 60),
+                          double_vintrel(-42)}) {
+        EXPECT_TRUE(a <= a) << show(a);
+        EXPECT_TRUE(a >= a) << show(a);
+        EXPECT_FALSE(a < a) << show(a);
+        EXPECT_FALSE(a > a) << show(a);
+    }
+    EXPECT_TRUE(double_vintrel(0) < raw(5, 60));
+    EXPECT_TRUE(double_vintrel(-1) < double_vintrel(0));
+    EXPECT_TRUE(double_vintrel::make(1, 9) > double_vintrel(999999999));
+    EXPECT_TRUE(double_vintrel::make(2, 30) < double_vintrel::make(3, 30));
+    // Infinite values outweigh every finite one.
+    const double_vintrel inf = raw(kInf, 0);
+    EXPECT_TRUE(inf > raw(5, 60));
+    EXPECT_TRUE(raw(5, 60) < inf);
+    EXPECT_EQ((inf + raw(5, 60))._Value, kInf);
+    EXPECT_EQ((raw(5, 60) + inf)._Value, kInf);
+}
+
+TEST(BigNumberPower, SmallPowersInSinglePrecisionLargeOnesByRepetition) {
+    const double_vintrel two = double_vintrel(2) ^ 10;
+    EXPECT_EQ(two._Value, 1024);
+    EXPECT_EQ(two._ZeroCount, 0);
+    for (const auto& a :
+         {double_vintrel(0), double_vintrel(7.5), double_vintrel::make(5, 300), double_vintrel(-3)}) {
+        const double_vintrel one = a ^ 0;
+        EXPECT_EQ(one._Value, 1) << show(a);
+        EXPECT_EQ(one._ZeroCount, 0) << show(a);
+    }
+    // 1.07 ^ 100 comes from the single-precision 1.07 (about 867.7206, not 867.7163).
+    const double_vintrel compound = double_vintrel(1.07) ^ 100;
+    EXPECT_NEAR(compound._Value, 867.7206, 1e-3);
+    EXPECT_EQ(compound._ZeroCount, 0);
+    // The single-precision power overflows: repeated double multiplication.
+    const double_vintrel big = double_vintrel(1e10) ^ 4;
+    EXPECT_EQ(big._Value, 10000);
+    EXPECT_EQ(big._ZeroCount, 36);
+    const double_vintrel withExponent = double_vintrel::make(5, 9) ^ 3;
+    EXPECT_EQ(withExponent._Value, 125);
+    EXPECT_EQ(withExponent._ZeroCount, 27);
+    const double_vintrel inverse = double_vintrel(4) ^ -1;
+    EXPECT_EQ(inverse._Value, 0.25);
+    // An overflowing mantissa with an exponent below 2 comes back unchanged.
+    const double_vintrel unchanged = raw(1e300, 0) ^ 1;
+    EXPECT_EQ(unchanged._Value, 1e300);
+}
+
+TEST(BigNumberRounding, FloorRoundAndToInt) {
+    struct FloorCase {
+        double v;
+        int32_t z;
+        double want;
+    };
+    for (const auto& c : std::vector<FloorCase>{{2.5, 0, 3}, {-2.5, 0, -3}, {2.4, 0, 2}, {1234.5, 3, 1235}}) {
+        double_vintrel x = raw(c.v, c.z);
+        const double_vintrel r = x.Floor();
+        EXPECT_EQ(x._Value, c.want);
+        EXPECT_EQ(r._Value, c.want);
+        EXPECT_EQ(x._ZeroCount, c.z); // exponent kept, no normalization
+    }
+    struct RoundCase {
+        double v;
+        int32_t z;
+        double want;
+    };
+    for (const auto& c : std::vector<RoundCase>{{2.5, 0, 2},
+                                                {3.5, 0, 4},
+                                                {-2.5, 0, -2},
+                                                {1234.5, 0, 1234},
+                                                {1234.5, 3, 1234.5},     // larger exponent: unchanged
+                                                {16777217, 0, 16777216}, // through single precision
+                                                {2.5, 2, 2}}) {
+        double_vintrel x = raw(c.v, c.z);
+        x.Round();
+        EXPECT_EQ(x._Value, c.want) << show(raw(c.v, c.z));
+    }
+    struct IntCase {
+        double v;
+        int32_t z;
+        int32_t want;
+    };
+    for (const auto& c : std::vector<IntCase>{{1234, 3, 1234000},
+                                              {1234.9, 0, 1234},
+                                              {-7.9, 0, -7},
+                                              {5, 9, INT32_MAX}, // clamps
+                                              {-5e12, 0, INT32_MIN},
+                                              {16777217, 0, 16777216}, // multiplied in single precision
+                                              {kInf, 0, INT32_MAX},
+                                              {-kInf, 0, INT32_MIN},
+                                              {std::nan(""), 0, 0},
+                                              {1, 40, INT32_MAX},
+                                              {0, 40, 0}}) {
+        EXPECT_EQ(raw(c.v, c.z).ToInt(), c.want) << show(raw(c.v, c.z));
+    }
+}
+
+TEST(BigNumberDebugPrint, WritesMantissaAndExponent) {
+    static std::vector<std::string> lines;
+    lines.clear();
+    auto saved = double_vintrel::debugLogSink;
+    double_vintrel::debugLogSink = [](const std::string& line) { lines.push_back(line); };
+    raw(1234.5, 3).DebugPrint();
+    raw(0.1, 0).DebugPrint();
+    double_vintrel::debugLogSink = saved;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Value = 1234.5  || _Zero = 3");
+    EXPECT_EQ(lines[1], "Value = 0.1  || _Zero = 0");
+}
+
+TEST_F(NotationTest, PrintInLettersAndScientific) {
+    struct Case {
+        double v;
+        int32_t z;
+        const char* letters;
+        const char* scientific;
+    };
+    const std::vector<Case> cases = {
+        {999, 0, "999", "999"},
+        {1234, 0, "1.23a", "1.23e3"},
+        {12345, 0, "12.3a", "12.3e3"},
+        {123456, 0, "123a", "123e3"},
+        {1234567, 0, "1.23b", "1.23e6"},
+        {5, 9, "5.00c", "5.00e9"},
+        {50, 9, "50.00c", "50.00e9"},
+        {500, 9, "500c", "500e9"},
+        {5000000000, 0, "5.00c", "5.00e9"},
+        {1, 5229, "A Lot!", "1.00e5229"},
+        {1, 5226, "1.00zzZZ", "1.00e5226"}, // the last group with a suffix
+        {999.6, 0, "1.00a", "1.00e3"},      // the group count comes from the rounded digits
+        {99.999, 3, "100.00a", "100.00e3"}, // the two-decimal head may round up
+        {0, 0, "0", "0"},
+        {2.5, 0, "3", "3"},
+        {999.4, 0, "999", "999"},
+        {1e11, 0, "100c", "100e9"},
+        {1234567.5, 0, "1.23b", "1.23e6"},
+        {12.345, 3, "12.35a", "12.35e3"}, // halves judged on the 15-digit text
+        {1.005, 3, "1.01a", "1.01e3"},
+        {999.4999999999999, 0, "1.00a", "1.00e3"},
+        {1.5, 81, "1.50aa", "1.50e81"},
+        {1, 237, "1.00aa!", "1.00e237"},
+        {1, 1173, "1.00aaA", "1.00e1173"},
+        {1, 3201, "1.00aaAA", "1.00e3201"},
+        {-1234, 0, "-1.23a", "-1.23e3"},
+        {-0.4, 0, "0", "0"},
+        {-999, 0, "-999", "-999"},
+    };
+    for (const auto& c : cases) {
+        notation = 0;
+        EXPECT_EQ(raw(c.v, c.z).print(), c.letters) << show(raw(c.v, c.z));
+        notation = 1;
+        EXPECT_EQ(raw(c.v, c.z).print(), c.scientific) << show(raw(c.v, c.z));
+    }
+    notation = 7; // any other stored value means letters
+    EXPECT_EQ(raw(1234, 0).print(), "1.23a");
+}
+
+TEST_F(NotationTest, SettingIsReadAtEveryCall) {
+    const double_vintrel v = double_vintrel::make(4.56, 6);
+    EXPECT_EQ(v.print(), "4.56b");
+    notation = 1;
+    EXPECT_EQ(v.print(), "4.56e6");
+    notation = 0;
+    EXPECT_EQ(v.print(), "4.56b");
+}
+
+TEST_F(NotationTest, PrintOfNonFiniteValues) {
+    EXPECT_EQ(raw(kInf, 3).print(), "A Lot!");
+    EXPECT_EQ(raw(-kInf, 0).print(), "-A Lot!");
+    EXPECT_EQ(raw(std::nan(""), 0).print(), "NaN");
+}
+
+TEST_F(NotationTest, PrintThousandShowsSmallGoalsInFull) {
+    struct Case {
+        double v;
+        int32_t z;
+        const char* want;
+    };
+    for (const auto& c : std::vector<Case>{{123456, 0, "123456"},
+                                           {999999, 0, "999999"},
+                                           {0.5, 0, "0.5"},
+                                           {1e6, 0, "1.00b"},
+                                           {1234, 3, "1.23b"}}) {
+        EXPECT_EQ(raw(c.v, c.z).printThousand(), c.want) << show(raw(c.v, c.z));
+    }
+}
+
+TEST(BigNumberSuffixes, TableFollowsItsRule) {
+    const auto& t = double_vintrel::getDigitString();
+    ASSERT_EQ(t.size(), 1743u);
+    struct Row {
+        size_t i;
+        const char* name;
+    };
+    for (const auto& r : std::vector<Row>{
+             {0, ""},        {1, "a"},       {2, "b"},      {3, "c"},     {26, "z"},    {27, "aa"},
+             {52, "zz"},     {53, "aaa"},    {78, "zzz"},   {79, "aa!"},  {80, "bb!"},  {104, "zz!"},
+             {105, "aa@"},   {390, "zz="},   {391, "aaA"},  {392, "bbA"}, {417, "aaB"}, {1066, "zzZ"},
+             {1067, "aaAA"}, {1093, "aaBB"}, {1742, "zzZZ"}}) {
+        EXPECT_EQ(t[r.i], r.name) << r.i;
+    }
+}
