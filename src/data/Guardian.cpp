@@ -1,8 +1,8 @@
 #include "data/Guardian.h"
 
 #include <array>
-#include <cstdio>
 
+#include "core/NumberFormat.h"
 #include "data/ServiceHooks.h"
 
 namespace {
@@ -46,13 +46,6 @@ const GuardianRow* findRow(Guardian::EnumGuardianType type) {
     return &guardianTable[static_cast<size_t>(index)];
 }
 
-// A float as the game writes it in texts: up to seven significant digits.
-std::string floatText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
-}
-
 // Levels from here on cost more the further they go.
 constexpr int firstSteepLevel = 256;
 constexpr int levelsPerSteepStep = 35;
@@ -85,7 +78,7 @@ std::string Guardian::getGuardianDesc(int whatLevel) const {
     const float value = getGuardianNumber(L);
     if (L > maxLevel) text = "-";
     if (text.empty()) return text;
-    const std::string valueText = floatText(value);
+    const std::string valueText = NumberFormat::floatText(value);
     for (size_t at = text.find("xxx"); at != std::string::npos; at = text.find("xxx", at + valueText.size()))
         text.replace(at, 3, valueText);
     return text;
