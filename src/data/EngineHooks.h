@@ -7,7 +7,7 @@ class Achievement;
 
 // The controller as the game rules see it: the running-skill values they read and the refreshes,
 // rewards, popups, side jobs and saves they trigger. The controller derives from it, so these
-// fields and calls are its own; the defaults do nothing, for rules run without a scene.
+// fields and calls are its own; without a scene the defaults do nothing but keep the record.
 class EngineHooks {
   public:
     PlayerDatabase* pdb = nullptr;
@@ -25,7 +25,8 @@ class EngineHooks {
     virtual void RefreshBottomTab() {}
     virtual void RefreshTabEquipment() {}
     virtual void RefreshTabAchievement() {}
-    virtual void AddDiamond(int32_t what) { (void)what; }
+    // Adds `what` diamonds to the record (negative spends them), saturating at the int limits.
+    virtual void AddDiamond(int32_t what);
 
     // Reached through the controller: the root's save, the tutorial step `what`, the achievement
     // toast and the side-job manager's new job in slot `index`.

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,10 +100,12 @@ class Equipment {
     enumEquipmentPrefix equipPrefix = enumEquipmentPrefix::None;
     enumEquipmentSuffix equipSuffix = enumEquipmentSuffix::None;
 
-    // Never saved: the materials picked in the refine preview, in the order picked. Held by shared
-    // pointer because the preview removes a material by identity, and equal-looking items differ
-    // in their place in the order.
-    std::vector<std::shared_ptr<Equipment>> temporaryEquipmentRefine;
+    // Never saved: the materials picked in the refine preview, in the order picked. Each keeps the
+    // inventory entry it was picked from, because a material is removed by identity (two equal
+    // items at different places give different previews), and a copy that the preview reads, so
+    // the preview never follows a pointer into an inventory that may have grown meanwhile.
+    struct RefineMaterial;
+    std::vector<RefineMaterial> temporaryEquipmentRefine;
 
   private:
     // Never saved: what the refine preview shows.
@@ -116,15 +117,15 @@ class Equipment {
     Equipment() = default;
 
     // The crafting roll for a craft of 1, 4 or 8 hours (other values count as 1 hour).
-    void ctr(EngineHooks& engine, int32_t hoursCrafting);
-    void ctrGoldEquipment(EngineHooks& engine);
-    void ctrPurpleEquipment(EngineHooks& engine);
-    void ctrBlueEquipment(EngineHooks& engine);
+    void ctr(EngineHooks* engine, int32_t hoursCrafting);
+    void ctrGoldEquipment(EngineHooks* engine);
+    void ctrPurpleEquipment(EngineHooks* engine);
+    void ctrBlueEquipment(EngineHooks* engine);
     void ctrRefineStone();
 
     void RandomizeSprite();
     // Picks the rarity and updates the record's pity counter.
-    void RandomizeRarity(EngineHooks& engine, int32_t hours);
+    void RandomizeRarity(EngineHooks* engine, int32_t hours);
     // Also the paid re-roll: never removes an affix, never adds one the rarity does not allow.
     void RandomizePrefixSuffix();
 
@@ -161,8 +162,10 @@ class Equipment {
     int32_t getLevel(bool useTempExp) const;
     float getExp(bool useTempExp) const;
 
-    void addMaterial(const std::shared_ptr<Equipment>& what, PlayerDatabase& pdb);
-    void removeMaterial(const std::shared_ptr<Equipment>& what, PlayerDatabase& pdb);
+    // `what` is the inventory entry picked; the preview is worked out again.
+    void addMaterial(const Equipment& what, PlayerDatabase& pdb);
+    // Removes the material picked from the entry `what`; the preview is worked out again.
+    void removeMaterial(const Equipment& what, PlayerDatabase& pdb);
     void clearRefineMaterial();
     void calculateTemporaryLevel(PlayerDatabase& pdb);
     void ProcessRefineMaterial();
@@ -170,4 +173,9 @@ class Equipment {
   private:
     // The stat table at level `L`.
     float statAt(enumStatsSkill what, int32_t L) const;
+};
+
+struct Equipment::RefineMaterial {
+    const Equipment* source = nullptr; // identity only; never read through
+    Equipment item;
 };

@@ -7,6 +7,7 @@
 #include "core/double_vintrel.h"
 #include "data/Achievement.h"
 #include "data/Costume.h"
+#include "data/EngineHooks.h"
 #include "data/Equipment.h"
 #include "data/Guardian.h"
 #include "data/ItemMedal.h"
@@ -164,8 +165,63 @@ class PlayerDatabase {
     // Sorts refine stones to the front of the inventory when it is marked for sorting.
     void ReorderEquipment();
 
-    // ---- Derived stats, progression and loot (PlayerDatabaseStats.cpp) ----
-    // Owned by the derived-stats work; declare its operations here.
+    // ---- Derived stats, progression and loot (PlayerDatabaseRules.cpp) ----
+    // Worked out anew on every call from the medals, guardians and worn items, except the two
+    // cached attack values. `engine` may be null where a caller works without the controller: the
+    // running skills then add nothing.
+
+    // Clears both attack caches; every change that can alter attack calls it.
+    void CalculateNewAttack();
+    // Squad damage per hit, doubled while the attack ad boost runs.
+    double_vintrel getPlayerDamage();
+    bool GetIsAttackAdsActive();
+    bool GetIsGoldAdsActive();
+    // Attack bonus of the worn items in per cent, with the sharp-weapon set bonus.
+    float getAttackEquipment();
+    // Attack-speed factor, 1 = base; uses one Rapid Attack charge while any is left.
+    float getPercentageAttackSpeed(EngineHooks* engine);
+    // Seconds between two attacks, at least 0.08.
+    float getPlayerAttackSpeed(EngineHooks* engine);
+    // Per mille, at most 900.
+    int getPlayerCriticalChance(EngineHooks* engine);
+    float getPlayerCriticalDamage(EngineHooks* engine);
+    // Per mille, at most 500.
+    int getPlayerChaosChance(EngineHooks* engine);
+    float getPlayerChaosDamage(EngineHooks* engine);
+    // Extra damage fractions against bosses and against other monsters.
+    float getBossKiller() const;
+    float getMonsterKiller() const;
+    float getMonsterGoldPlus() const;
+    // Per ten thousand.
+    int getTreasureChestChance() const;
+    float getTreasureChestGoldPlus() const;
+    // Per ten thousand.
+    int getFortunaChance() const;
+    float getOfflineGoldBonus() const;
+    // Per cent: boss medal boxes drop only at the highest stage reached.
+    int getChanceDropMedal() const;
+    // Boss countdown in seconds.
+    int getBossTimer() const;
+    // Base hit points of the current stage's monsters; also stored in `enemyHP`.
+    double_vintrel CalculateEnemyHP();
+    // Hit points of the current monster (the boss at mini-stage 10).
+    double_vintrel getEnemyHP();
+    // Rebirth tokens for the next guardian summon.
+    double_vintrel getCostSummonGuardian() const;
+    // Sum of the skill of that kind over the squad (the first six entries).
+    float getSkillNumberAccumulative(Skill::SkillType whatSkill) const;
+    // Value of the owned guardian of that kind (the last one when there are several); 0 when none.
+    float getGuardianNumberAccumulative(Guardian::EnumGuardianType whatGuardian) const;
+    // Sum of one stat over the worn items, with the pocket and blunt set bonuses.
+    float getEquipmentStats(Equipment::enumStatsSkill what) const;
+    // Next mini-stage; past the boss the next stage, with its location and unlocks.
+    void ProgressMiniStage(EngineHooks* engine);
+    // Clears, in list order, every achievement of that counter whose goal `number` reaches; true
+    // when one cleared.
+    bool TryClearAchievement(Achievement::enumNumberUsed whatNumberUsed, double_vintrel number,
+                             EngineHooks* engine);
+    // A new medal rolled for a medal box.
+    Medal GetRandomMedalLoot();
 
     // ---- End of derived stats ----
 };
