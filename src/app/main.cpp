@@ -1,6 +1,196 @@
+// tessarine: reads the command line, starts a backend and runs the game.
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 
-int main() {
-    std::puts("tessarine");
-    return 0;
+#include "content/Content.h"
+#include "platform/App.h"
+#include "platform/DateTime.h"
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: tessarine [--data-dir DIR] [--headless] [--seconds S] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "                 [--seed N] [--script FILE] [--screenshot FILE] [--language en|id|de]\n";
+
+// Until the window backend is in, a run without --headless plays this long headless.
+constexpr double windowlessSeconds = 5.0;
+
+struct CommandLine {
+    std::string dataDir;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<platform::DateTime> clock;
+    std::optional<uint64_t> seed;
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::optional<platform::SystemLanguage> language;
+};
+
+std::atomic<bool> interrupted{false};
+extern "C" void onInterrupt(int) {
+    interrupted.store(true);
+}
+
+[[noreturn]] void usageError(const std::string& message) {
+    std::fprintf(stderr, "tessarine: %s\n%s", message.c_str(), usage);
+    std::exit(2);
+}
+
+std::optional<double> parseSeconds(const std::string& s) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size() || !(v >= 0) || v > 1e12) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<uint64_t> parseSeed(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    try {
+        size_t used = 0;
+        if (s[0] == '-') {
+            long long v = std::stoll(s, &used, 10);
+            if (used != s.size()) return std::nullopt;
+            return static_cast<uint64_t>(v);
+        }
+        if (s[0] < '0' || s[0] > '9') return std::nullopt;
+        unsigned long long v = std::stoull(s, &used, 10);
+        if (used != s.size()) return std::nullopt;
+        return static_cast<uint64_t>(v);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/tessarine";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/tessarine";
+    return ".tessarine";
+}
+
+CommandLine parse(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        auto takeValue = [&]() -> std::string {
+            if (hasInlineValue) return value;
+            if (i + 1 >= argc) usageError("option " + arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        } else if (arg == "--headless") {
+            if (hasInlineValue) usageError("option --headless takes no value");
+            cl.headless = true;
+        } else if (arg == "--data-dir") {
+            cl.dataDir = takeValue();
+            if (cl.dataDir.empty()) usageError("--data-dir needs a folder");
+        } else if (arg == "--seconds") {
+            std::string v = takeValue();
+            cl.seconds = parseSeconds(v);
+            if (!cl.seconds) usageError("--seconds needs a number of seconds >= 0, not '" + v + "'");
+        } else if (arg == "--clock") {
+            std::string v = takeValue();
+            cl.clock = platform::DateTime::parse(v);
+            if (!cl.clock) usageError("--clock needs a local time \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'");
+        } else if (arg == "--seed") {
+            std::string v = takeValue();
+            cl.seed = parseSeed(v);
+            if (!cl.seed) usageError("--seed needs an integer, not '" + v + "'");
+        } else if (arg == "--script") {
+            cl.scriptFile = takeValue();
+            if (cl.scriptFile.empty()) usageError("--script needs a file");
+        } else if (arg == "--screenshot") {
+            cl.screenshotFile = takeValue();
+            if (cl.screenshotFile.empty()) usageError("--screenshot needs a file");
+        } else if (arg == "--language") {
+            std::string v = takeValue();
+            cl.language = platform::languageFromCode(v);
+            if (!cl.language) usageError("--language must be en, id or de, not '" + v + "'");
+        } else {
+            usageError("unknown option '" + arg + "'");
+        }
+    }
+    return cl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl = parse(argc, argv);
+
+    std::vector<platform::ScriptAction> script;
+    if (!cl.scriptFile.empty()) {
+        platform::ScriptParseResult parsed = platform::loadScriptFile(cl.scriptFile);
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "tessarine: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::move(parsed.actions);
+    }
+
+    if (cl.dataDir.empty()) cl.dataDir = defaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(cl.dataDir, ec);
+    if (ec || !std::filesystem::is_directory(cl.dataDir, ec)) {
+        std::fprintf(stderr, "tessarine: cannot use the data folder %s\n", cl.dataDir.c_str());
+        return 1;
+    }
+
+    platform::RuntimeOptions options;
+    options.dataDir = cl.dataDir;
+    options.clockStart = cl.clock;
+    options.seed = cl.seed;
+    options.language = cl.language;
+    platform::Runtime runtime(options);
+
+    platform::HeadlessBackend backend(std::move(script));
+    backend.setInterruptFlag(&interrupted);
+    runtime.setBackend(&backend);
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+
+    std::optional<double> seconds = cl.seconds;
+    if (!cl.headless) {
+        std::fprintf(stderr, "tessarine: no window yet, running headless for %g seconds of game time\n",
+                     seconds.value_or(windowlessSeconds));
+        if (!seconds) seconds = windowlessSeconds;
+    }
+
+    registerContent();
+    if (!runtime.loadScene("Scenes/SceneGame")) return 1;
+    runtime.run(seconds);
+
+    int status = 0;
+    if (!cl.screenshotFile.empty() && !backend.writeScreenshot(runtime, cl.screenshotFile)) {
+        std::fprintf(stderr, "tessarine: cannot write the screenshot %s without a window backend\n",
+                     cl.screenshotFile.c_str());
+        status = 1;
+    }
+    if (!cl.headless)
+        std::fprintf(stderr, "tessarine: the save file is in %s\n", runtime.files().dataPath().c_str());
+    return status;
 }

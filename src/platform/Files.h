@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The files of the persistent data folder. Every path, relative (to the folder) or absolute, must lie inside
+// the folder; a path that leaves it is refused. One exception, read-only: a file next to the folder whose
+// name starts with the folder's name (old saves were written as folder + name without a separator).
+// Operations return false / nullopt on failure and leave the reason in lastError().
+class FileStore {
+  public:
+    explicit FileStore(std::string dataDir = {});
+
+    const std::string& dataPath() const { return dataDir_; }
+    bool exists(std::string_view path) const;
+    bool isRegularFile(std::string_view path) const;
+    bool isDirectory(std::string_view path) const;
+    std::optional<uint64_t> size(std::string_view path) const;
+    // Whole content of a regular file no larger than maxBytes.
+    std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20) const;
+    // Replaces the file as a whole or not at all: writes "<path>.tmp" in the same folder, flushes it to disk,
+    // then renames it over the target.
+    bool writeAtomic(std::string_view path, std::string_view data);
+    bool rename(std::string_view from, std::string_view to);
+    bool remove(std::string_view path);
+    bool createDirectories(std::string_view path);
+    // Names of the entries of a folder inside the data folder ("" is the data folder), sorted.
+    std::vector<std::string> list(std::string_view dir = {}) const;
+    const std::string& lastError() const { return lastError_; }
+
+    // Makes every write fail as a full disk would, so tests can show that nothing is lost.
+    void setWriteFailureForTesting(bool fail) { failWrites_ = fail; }
+
+    // The absolute path inside the folder, or nullopt when it would leave it (or legacy form with
+    // allowLegacy).
+    std::optional<std::string> resolve(std::string_view path, bool allowLegacy = false) const;
+
+  private:
+    std::string dataDir_;
+    mutable std::string lastError_;
+    bool failWrites_ = false;
+};
+
+class Files {
+  public:
+    // The data folder, without a trailing separator.
+    static std::string dataPath();
+    static bool exists(std::string_view path);
+    static bool isRegularFile(std::string_view path);
+    static bool isDirectory(std::string_view path);
+    static std::optional<uint64_t> size(std::string_view path);
+    static std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20);
+    static bool writeAtomic(std::string_view path, std::string_view data);
+    static bool rename(std::string_view from, std::string_view to);
+    static bool remove(std::string_view path);
+    static std::vector<std::string> list(std::string_view dir = {});
+    static std::string lastError();
+};
+
+} // namespace platform

@@ -1,1 +1,0 @@
-// The platform layer; see the headers of this folder.

@@ -1,0 +1,92 @@
+#include "platform/Settings.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace platform {
+
+SettingsStore::SettingsStore(FileStore* files, LogService* log) : files_(files), log_(log) {
+    load();
+}
+
+void SettingsStore::load() {
+    if (!files_ || !files_->exists(fileName)) return;
+    auto text = files_->readAll(fileName, 1 << 20);
+    nlohmann::json doc;
+    if (text) doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!text || doc.is_discarded() || !doc.is_object()) {
+        // Never overwrite what we cannot read: keep it aside and start from defaults.
+        std::string aside = std::string(fileName) + ".corrupt";
+        files_->rename(fileName, aside);
+        if (log_)
+            log_->write(LogLevel::Error,
+                        std::string("settings file unreadable, kept as ") + aside + ", using defaults");
+        return;
+    }
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_number_integer()) {
+            auto v = value.get<int64_t>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                values_[key] = static_cast<int>(v);
+        }
+    }
+}
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[std::string(key)] = value;
+    save();
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void SettingsStore::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    save();
+}
+
+bool SettingsStore::save() {
+    if (!files_) return true;
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [k, v] : values_)
+        doc[k] = v;
+    if (files_->writeAtomic(fileName, doc.dump())) return true;
+    if (log_) log_->write(LogLevel::Error, "cannot save settings: " + files_->lastError());
+    return false;
+}
+
+namespace {
+SettingsStore* store() {
+    Runtime* rt = Runtime::current();
+    return rt ? &rt->settings() : nullptr;
+}
+} // namespace
+
+int Settings::getInt(std::string_view key, int defaultValue) {
+    return store() ? store()->getInt(key, defaultValue) : defaultValue;
+}
+void Settings::setInt(std::string_view key, int value) {
+    if (store()) store()->setInt(key, value);
+}
+bool Settings::hasKey(std::string_view key) {
+    return store() && store()->hasKey(key);
+}
+void Settings::deleteKey(std::string_view key) {
+    if (store()) store()->deleteKey(key);
+}
+
+} // namespace platform
