@@ -4,6 +4,7 @@
 
 #include "core/double_vintrel.h"
 #include "data/Medal.h"
+#include "platform/Color.h"
 
 // The game's balance and layout constants, and the few small rules several screens share.
 // Only the four switches may change at run time; everything else is read-only.
@@ -46,6 +47,8 @@ class Tuning {
     static constexpr int pocketWeaponSetBonus[5] = {6, 12, 18, 25, 30};
     static constexpr int durationATKAds = 21600;
     static constexpr int durationGoldAds = 21600;
+    // Tint of buttons that cannot be used.
+    static constexpr platform::Color colorButtonDisable{60.0f / 255.0f, 60.0f / 255.0f, 60.0f / 255.0f, 0.8f};
     static constexpr int shopLotsGoldMultiplier = 200;
     static constexpr float defaultParallaxSpeed = 6.0f;
     static constexpr float dashParallaxSpeed = 24.0f;
