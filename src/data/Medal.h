@@ -90,4 +90,17 @@ class Medal {
     void ResetMedal();
     // Refreshes the table constants of every non-empty skill slot.
     void CallForUpdateGame();
+
+  protected:
+    // Fills the record of one kind: name, set, the active skill in slot 0, the set's instinct in
+    // slot 1, two passives, the sprite; attack and cost at their defaults.
+    void setKind(const char* name, enumMedalSet set, Skill::SkillType active, Skill::SkillType instinct,
+                 Skill::SkillType passive1, Skill::SkillType passive2, const char* image);
+
+  private:
+    // A skill point and one side-job step.
+    void gainPoint();
+    // The single-precision cost discount from the medal's own skill, the squad and the guardians.
+    float getCostDiscount(PlayerDatabase& pdb) const;
+    double_vintrel getLevelUPcostWithDiscount(int32_t whatlevel, float discount) const;
 };

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalBear : public Medal {
+  public:
+    MedalBear();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalChicken : public Medal {
+  public:
+    MedalChicken();
+};

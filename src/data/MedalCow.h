@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalCow : public Medal {
+  public:
+    MedalCow();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalCrocodile : public Medal {
+  public:
+    MedalCrocodile();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalDalmatian : public Medal {
+  public:
+    MedalDalmatian();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalElephant : public Medal {
+  public:
+    MedalElephant();
+};

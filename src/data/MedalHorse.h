@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalHorse : public Medal {
+  public:
+    MedalHorse();
+};

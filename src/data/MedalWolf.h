@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalWolf : public Medal {
+  public:
+    MedalWolf();
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "data/Medal.h"
+
+class MedalYangFish : public Medal {
+  public:
+    MedalYangFish();
+};
