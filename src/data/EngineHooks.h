@@ -19,7 +19,13 @@ class EngineHooks {
     float skillEagleEyeCritDamage = 0.0f;
     float skillHugeImpactDuration = 0.0f;
 
+    // The command button's one-command-per-press guard; only the button reads and writes it.
+    bool IsClickingButton = false;
+
     virtual ~EngineHooks() = default;
+
+    // A command from a button without an owner: the name of the button's object.
+    virtual void ButtonClick(const std::string& what) { (void)what; }
 
     virtual void RefreshBackground() {}
     virtual void RefreshBottomTab() {}

@@ -1,4 +1,5 @@
 #include "data/ServiceHooks.h"
+#include "localization/LanguageManager.h"
 
 ServiceHooks* ServiceHooks::shared = nullptr;
 
@@ -11,5 +12,5 @@ void ServiceHooks::submit(const std::string& whatID, int32_t stage) {
 }
 
 std::string ServiceHooks::text(const std::string& whatIndex) {
-    return shared ? shared->GetStringUI(whatIndex) : std::string();
+    return shared ? shared->GetStringUI(whatIndex) : LanguageManager::GetStringUI(whatIndex);
 }

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-// The game-services account and the text lookup as the game rules see them. The services and
-// language managers install an implementation in `shared`; until one exists, reports are dropped
-// and every lookup returns "", as a lookup before the language manager exists does.
+// The game-services account and the text lookup as the game rules see them. The services manager
+// installs an implementation in `shared`; until one exists, reports are dropped and lookups go
+// straight to the language manager (which answers "" before it exists).
 class ServiceHooks {
   public:
     static ServiceHooks* shared;

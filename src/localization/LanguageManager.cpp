@@ -1,0 +1,96 @@
+#include "localization/LanguageManager.h"
+#include "localization/English.h"
+#include "localization/German.h"
+#include "localization/Indonesia.h"
+#include "localization/_LanguageParent.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+platform::Ref<LanguageManager> LanguageManager::_sharedObject;
+LanguageManager::EnumLanguage LanguageManager::currentLanguage = LanguageManager::English;
+
+namespace {
+const char* const kLanguageSetting = "bahasa";
+
+const std::string* findWord(const std::vector<LanguageObject>* words, const std::string& key) {
+    if (words == nullptr) return nullptr;
+    for (const LanguageObject& entry : *words)
+        if (entry.LanguageIndex == key) return &entry.LanguageWord;
+    return nullptr;
+}
+} // namespace
+
+LanguageManager::LanguageManager() = default;
+LanguageManager::~LanguageManager() = default;
+
+void LanguageManager::onCreate() {
+    _sharedObject = platform::Ref<LanguageManager>(this);
+
+    // English is the fallback of every lookup, so it is built at once; the others wait until chosen.
+    auto english = std::make_unique<::English>();
+    english->GetArrayWord();
+    ArrayLanguage.push_back(std::move(english));
+    ArrayLanguage.push_back(std::make_unique<::Indonesia>());
+    ArrayLanguage.push_back(std::make_unique<::German>());
+
+    ChangeLanguage(GetActiveLanguage());
+}
+
+void LanguageManager::onEnable() {
+    if (!_sharedObject) _sharedObject = platform::Ref<LanguageManager>(this);
+}
+
+LanguageManager* LanguageManager::SharedLanguageManager() {
+    return _sharedObject.get();
+}
+
+std::vector<LanguageObject>* LanguageManager::GetLanguageArray(EnumLanguage whatLanguage) {
+    LanguageManager* manager = _sharedObject.get();
+    if (manager == nullptr) return nullptr;
+    for (const auto& table : manager->ArrayLanguage)
+        if (table->idx == whatLanguage) return &table->GetArrayWord();
+    return nullptr;
+}
+
+std::string LanguageManager::GetStringUI(const std::string& whatIndex) {
+    LanguageManager* manager = _sharedObject.get();
+    if (manager == nullptr) return "";
+
+    if (const std::string* word = findWord(manager->ArrayObject, whatIndex)) return *word;
+    if (const std::string* word = findWord(GetLanguageArray(English), whatIndex)) return *word;
+
+    platform::Log::info("GetStringUI NULL = " + whatIndex);
+    return whatIndex;
+}
+
+LanguageManager::EnumLanguage LanguageManager::GetActiveLanguage() {
+    const int stored = platform::Settings::getInt(kLanguageSetting, -1);
+    switch (stored) {
+    case English:
+    case Indonesia:
+    case German:
+        return static_cast<EnumLanguage>(stored);
+    case -1:
+        break;
+    default:
+        return English; // altered outside the game
+    }
+    switch (platform::App::systemLanguage()) {
+    case platform::SystemLanguage::Indonesian:
+        return Indonesia;
+    case platform::SystemLanguage::German:
+        return German;
+    default:
+        return English;
+    }
+}
+
+void LanguageManager::ChangeLanguage(EnumLanguage whatLanguage) {
+    currentLanguage = whatLanguage;
+    if (LanguageManager* manager = _sharedObject.get()) {
+        std::vector<LanguageObject>* words = GetLanguageArray(whatLanguage);
+        manager->ArrayObject = words != nullptr ? words : &manager->noWords;
+    }
+    platform::Settings::setInt(kLanguageSetting, static_cast<int>(whatLanguage));
+}
