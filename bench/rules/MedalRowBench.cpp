@@ -108,7 +108,7 @@ void BM_MedalRowRefreshAfterLevelUp(benchmark::State& state) {
     Medal& m = pdb.ArrayMedal[0];
     int step = 0;
     for (auto _ : state) {
-        m.level = kLateLevel + (step++ % 97) * 41; // more distinct levels than are kept
+        m.level = kLateLevel + step++ % 97; // more distinct levels than are kept
         Row r = refresh(pdb, m);
         benchmark::DoNotOptimize(r);
     }

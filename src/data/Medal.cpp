@@ -51,11 +51,47 @@ bool sameBits(float a, float b) {
 
 constexpr int32_t kMaxLevelsPerStep = 1000;
 
-// The running sums of the "max" mode for one medal state: sums[k] is the cost of levels `level` to
-// `level` + k. A row refresh in that mode compares the gold with up to a thousand of them every
-// frame; they only change when the level, the base cost or the discount does, so they are kept and
-// extended rather than summed again. The additions run in the same order as the plain sum, so every
-// value is bit-identical to it.
+double_vintrel levelCost(const double_vintrel& baseCost, int32_t whatlevel, float discount) {
+    // The growth slows down twice; the powers are big numbers, which never overflow to infinity.
+    double_vintrel raw;
+    if (whatlevel <= 300) {
+        raw = baseCost * costGrowthEarly().get(whatlevel);
+    } else if (whatlevel <= 1000) {
+        raw = baseCost * costGrowthEarly().get(300) * costGrowthMid().get(whatlevel - 300);
+    } else {
+        raw = baseCost * costGrowthEarly().get(300) * costGrowthMid().get(700) *
+              costGrowthLate().get(whatlevel - 1000);
+    }
+    double_vintrel result = raw - raw * double_vintrel(static_cast<double>(discount));
+    result.Round();
+    return result;
+}
+
+// Remembered state for the "max" mode. A row refresh in that mode compares the gold with up to a
+// thousand running sums of level costs, every frame; the costs only change with the base cost and
+// the discount, the sums also with the level. Both are kept and extended rather than worked out
+// again, with the additions in the order of the plain sum, so every value is bit-identical to it.
+
+// The cost of each level from `first` on, for one base cost and discount.
+struct LevelCosts {
+    double_vintrel baseCost;
+    float discount = 0.0f;
+    int32_t first = 0;
+    std::vector<double_vintrel> costs;
+
+    const double_vintrel& at(int32_t whatlevel) {
+        constexpr int64_t kMaxKept = 1 << 16;
+        if (costs.empty() || whatlevel < first || static_cast<int64_t>(whatlevel) - first >= kMaxKept) {
+            costs.clear();
+            first = whatlevel;
+        }
+        while (static_cast<int64_t>(first) + static_cast<int64_t>(costs.size()) <= whatlevel)
+            costs.push_back(levelCost(baseCost, first + static_cast<int32_t>(costs.size()), discount));
+        return costs[static_cast<size_t>(whatlevel - first)];
+    }
+};
+
+// sums[k] is the cost of levels `level` to `level` + k.
 struct CostSums {
     double_vintrel baseCost;
     float discount = 0.0f;
@@ -63,13 +99,32 @@ struct CostSums {
     std::vector<double_vintrel> sums;
 };
 
+// Least recently used last; enough for every row of a full medal list.
+template <class Entry, class Matches> Entry& lookUp(std::deque<Entry>& cache, Matches matches, Entry fresh) {
+    constexpr size_t kKept = 32;
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (!matches(*it)) continue;
+        if (it != cache.begin()) {
+            Entry moved = std::move(*it);
+            cache.erase(it);
+            cache.push_front(std::move(moved));
+        }
+        return cache.front();
+    }
+    if (cache.size() >= kKept) cache.pop_back();
+    cache.push_front(std::move(fresh));
+    return cache.front();
+}
+
+std::deque<LevelCosts>& levelCostsCache() {
+    static std::deque<LevelCosts> cache;
+    return cache;
+}
+
 std::deque<CostSums>& costSumsCache() {
     static std::deque<CostSums> cache;
     return cache;
 }
-
-// Enough for every row of a full medal list to keep its own sums.
-constexpr size_t kCostSumsCacheSize = 32;
 
 } // namespace
 
@@ -297,19 +352,7 @@ float Medal::getCostDiscount(PlayerDatabase& pdb) const {
 }
 
 double_vintrel Medal::getLevelUPcostWithDiscount(int32_t whatlevel, float discount) const {
-    // The growth slows down twice; the powers are big numbers, which never overflow to infinity.
-    double_vintrel raw;
-    if (whatlevel <= 300) {
-        raw = baseCost * costGrowthEarly().get(whatlevel);
-    } else if (whatlevel <= 1000) {
-        raw = baseCost * costGrowthEarly().get(300) * costGrowthMid().get(whatlevel - 300);
-    } else {
-        raw = baseCost * costGrowthEarly().get(300) * costGrowthMid().get(700) *
-              costGrowthLate().get(whatlevel - 1000);
-    }
-    double_vintrel result = raw - raw * double_vintrel(static_cast<double>(discount));
-    result.Round();
-    return result;
+    return levelCost(baseCost, whatlevel, discount);
 }
 
 double_vintrel Medal::getLevelUPcost(int32_t whatlevel, PlayerDatabase& temppdb) {
@@ -331,31 +374,26 @@ double_vintrel Medal::getCostUpgrade(PlayerDatabase& pdb) {
     const int32_t most =
         static_cast<int32_t>(std::min<int64_t>(kMaxLevelsPerStep, std::max<int64_t>(levelsLeft, 1)));
 
-    std::deque<CostSums>& cache = costSumsCache();
-    CostSums* entry = nullptr;
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->level == level && sameBits(it->discount, discount) && sameBits(it->baseCost, baseCost)) {
-            if (it != cache.begin()) {
-                CostSums moved = std::move(*it);
-                cache.erase(it);
-                cache.push_front(std::move(moved));
-            }
-            entry = &cache.front();
-            break;
-        }
+    // The level costs first: looking the sums up may reorder only their own list.
+    LevelCosts& costs = lookUp(
+        levelCostsCache(),
+        [&](const LevelCosts& e) { return sameBits(e.discount, discount) && sameBits(e.baseCost, baseCost); },
+        LevelCosts{baseCost, discount, level, {}});
+    CostSums& entry = lookUp(
+        costSumsCache(),
+        [&](const CostSums& e) {
+            return e.level == level && sameBits(e.discount, discount) && sameBits(e.baseCost, baseCost);
+        },
+        CostSums{baseCost, discount, level, {}});
+    std::vector<double_vintrel>& sums = entry.sums;
+    if (sums.empty()) {
+        sums.reserve(kMaxLevelsPerStep);
+        sums.push_back(costs.at(level));
     }
-    if (!entry) {
-        if (cache.size() >= kCostSumsCacheSize) cache.pop_back();
-        cache.push_front(CostSums{baseCost, discount, level, {}});
-        entry = &cache.front();
-        entry->sums.reserve(kMaxLevelsPerStep);
-        entry->sums.push_back(getLevelUPcostWithDiscount(level, discount));
-    }
-    std::vector<double_vintrel>& sums = entry->sums;
     auto sumOf = [&](int32_t k) -> const double_vintrel& {
         while (static_cast<int32_t>(sums.size()) <= k) {
             const int32_t next = static_cast<int32_t>(sums.size());
-            sums.push_back(sums.back() + getLevelUPcostWithDiscount(level + next, discount));
+            sums.push_back(sums.back() + costs.at(level + next));
         }
         return sums[static_cast<size_t>(k)];
     };
