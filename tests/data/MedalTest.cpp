@@ -768,3 +768,121 @@ TEST_F(MedalTest, LateGameMaxStepMatchesThePlainSum) {
 }
 
 } // namespace
+
+namespace {
+
+Guardian guardianAt(Guardian::EnumGuardianType type, int level) {
+    Guardian g(type);
+    g.level = level;
+    return g;
+}
+
+// Bonuses the record gives from its guardians and its squad, on a medal at internal level 100.
+TEST_F(MedalTest, GuardianAndSquadBonuses) {
+    using G = Guardian::EnumGuardianType;
+    struct Case {
+        const char* what;
+        std::function<Medal()> make;
+        std::function<void(PlayerDatabase&)> setUp;
+        double factor;
+    };
+    const Case cases[] = {
+        {"Ares on a home pet", [] { return MedalDog(); },
+         [](PlayerDatabase& p) { p.ArrayGuardian.push_back(guardianAt(G::Ares, 1)); }, 2.0},
+        {"Ares on a predator", [] { return MedalLion(); },
+         [](PlayerDatabase& p) { p.ArrayGuardian.push_back(guardianAt(G::Ares, 1)); }, 1.0},
+        {"Grecow on the event pig", [] { return MedalEventPig(); },
+         [](PlayerDatabase& p) { p.ArrayGuardian.push_back(guardianAt(G::Grecow, 2)); }, 3.0},
+        {"Luna on harmony", [] { return MedalYinFish(); },
+         [](PlayerDatabase& p) { p.ArrayGuardian.push_back(guardianAt(G::Luna, 1)); }, 2.0},
+        {"Atlas on gigantic", [] { return MedalWhale(); },
+         [](PlayerDatabase& p) { p.ArrayGuardian.push_back(guardianAt(G::Atlas, 1)); }, 2.0},
+        {"Home Alone in the squad on a home pet", [] { return MedalDog(); },
+         [](PlayerDatabase& p) {
+             MedalDalmatian d;
+             d.getSkill(S::HomeAlone)->skillLevel = 2; // 10 %
+             p.ArrayMedal.push_back(d);
+         },
+         1.1 * 2.0}, // the dalmatian also makes a pair of the set
+        {"Home Alone in the squad on a predator", [] { return MedalLion(); },
+         [](PlayerDatabase& p) {
+             MedalDalmatian d;
+             d.getSkill(S::HomeAlone)->skillLevel = 2;
+             p.ArrayMedal.push_back(d);
+         },
+         1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDatabase base;
+        base.ArrayMedal.push_back(c.make());
+        base.ArrayMedal[0].level = 100;
+        const double before = approx(base.ArrayMedal[0].getAttack(base));
+
+        PlayerDatabase with;
+        with.ArrayMedal.push_back(c.make());
+        with.ArrayMedal[0].level = 100;
+        c.setUp(with);
+        const double after = approx(with.ArrayMedal[0].getAttack(with));
+        EXPECT_NEAR(after / before, c.factor, 1e-4 * c.factor);
+    }
+}
+
+// The discount adds the medal's own skill, the squad's set skills and the Tenjin guardian, and
+// stops at 80 %.
+TEST_F(MedalTest, CostDiscount) {
+    using G = Guardian::EnumGuardianType;
+    struct Case {
+        const char* what;
+        std::function<void(PlayerDatabase&)> setUp;
+        size_t medal; // which entry's cost
+        double share; // of the full cost
+    };
+    auto panda = [](int lowMaintenance, int babysitter) {
+        MedalPanda p;
+        p.getSkill(S::LowMaintenance)->skillLevel = lowMaintenance;
+        p.getSkill(S::Babysitter)->skillLevel = babysitter;
+        return p;
+    };
+    const Case cases[] = {
+        {"nothing", [](PlayerDatabase& p) { p.ArrayMedal.push_back(MedalDog()); }, 0, 1.0},
+        {"Tenjin",
+         [](PlayerDatabase& p) {
+             p.ArrayMedal.push_back(MedalDog());
+             p.ArrayGuardian.push_back(guardianAt(G::Tenjin, 25));
+         },
+         0, 0.75},
+        {"own Low Maintenance and squad Babysitter on a herbivore",
+         [&](PlayerDatabase& p) { p.ArrayMedal.push_back(panda(20, 40)); }, 0, 1.0 - 0.2 - 0.2},
+        {"Babysitter only helps herbivores",
+         [&](PlayerDatabase& p) {
+             p.ArrayMedal.push_back(panda(0, 40));
+             p.ArrayMedal.push_back(MedalDog());
+         },
+         1, 1.0},
+        {"Poultry helps livestock",
+         [](PlayerDatabase& p) {
+             MedalSheep sheep;
+             sheep.getSkill(S::Poultry)->skillLevel = 30; // 30 %
+             p.ArrayMedal.push_back(sheep);
+             p.ArrayMedal.push_back(MedalCow());
+         },
+         1, 0.7},
+        {"above 80 % is 80 %",
+         [&](PlayerDatabase& p) {
+             p.ArrayMedal.push_back(panda(40, 80));
+             p.ArrayGuardian.push_back(guardianAt(G::Tenjin, 50));
+         },
+         0, 1.0 - 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDatabase p;
+        c.setUp(p);
+        Medal& m = p.ArrayMedal[c.medal];
+        const double full = approx(MedalDog().getLevelUPcost(250, pdb));
+        EXPECT_NEAR(approx(m.getLevelUPcost(250, p)) / full, c.share, 1e-6);
+    }
+}
+
+} // namespace
