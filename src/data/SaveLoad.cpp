@@ -1,0 +1,213 @@
+// The save file on disk: atomic writes with a backup, and a careful read that never loses a file.
+#include "data/SaveLoad.h"
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/PlayerDatabase.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+using platform::Files;
+using platform::Log;
+
+namespace {
+
+// Save names whose file could not be moved out of the way: writing them would destroy it.
+std::set<std::string>& blockedNames() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// Originals of files that loaded only after repairs, written aside before the first save replaces them.
+std::map<std::string, std::string>& pendingOriginals() {
+    static std::map<std::string, std::string> originals;
+    return originals;
+}
+
+bool nonFiniteLogged = false;
+
+std::string stamp() {
+    platform::DateTime t = platform::Clock::now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return buf;
+}
+
+// A name next to `path` that is not taken yet: "<path>.<tag>-<time>", with a counter when needed.
+std::string asideName(const std::string& path, const std::string& tag) {
+    std::string base = path + "." + tag + "-" + stamp();
+    std::string name = base;
+    for (int i = 2; Files::exists(name); ++i)
+        name = base + "-" + std::to_string(i);
+    return name;
+}
+
+// Moves an unreadable file out of the way so that no later save can overwrite it; returns its new name.
+std::optional<std::string> moveAside(const std::string& path, const std::string& why) {
+    std::string aside = asideName(path, "corrupt");
+    if (Files::rename(path, aside)) {
+        Log::error("Save file " + path + " " + why + "; kept it as " + aside);
+        return aside;
+    }
+    Log::error("Save file " + path + " " + why + " and could not be moved aside (" + Files::lastError() +
+               "); it is left untouched and this run will not save over it");
+    return std::nullopt;
+}
+
+enum class ReadOutcome { Loaded, Unreadable };
+
+struct Attempt {
+    ReadOutcome outcome = ReadOutcome::Unreadable;
+    std::string why;
+    std::string text;
+    std::unique_ptr<PlayerDatabase> record;
+    std::vector<std::string> repairs;
+};
+
+Attempt readSave(const std::string& path) {
+    Attempt a;
+    if (!Files::isRegularFile(path)) {
+        a.why = "is not a regular file";
+        return a;
+    }
+    auto size = Files::size(path);
+    if (size && *size > SaveLoad::maxFileBytes) {
+        a.why = "is larger than " + std::to_string(SaveLoad::maxFileBytes) + " bytes";
+        return a;
+    }
+    auto text = Files::readAll(path, SaveLoad::maxFileBytes);
+    if (!text) {
+        a.why = "cannot be read (" + Files::lastError() + ")";
+        return a;
+    }
+    a.text = std::move(*text);
+    if (a.text.empty()) {
+        a.why = "is empty";
+        return a;
+    }
+    auto record = std::make_unique<PlayerDatabase>();
+    if (!SaveLoad::FromJson(a.text, *record, a.repairs)) {
+        a.why = "is not a readable save (cut short, damaged or not a JSON object)";
+        return a;
+    }
+    a.outcome = ReadOutcome::Loaded;
+    a.record = std::move(record);
+    return a;
+}
+
+// Logs what had to be repaired, a bounded number of lines so a badly broken file cannot flood the log.
+void logRepairs(const std::string& path, const std::vector<std::string>& repairs) {
+    constexpr size_t shown = 40;
+    Log::warning("Save file " + path + " needed " + std::to_string(repairs.size()) +
+                 " repair(s); the original is kept aside before the next save");
+    for (size_t i = 0; i < repairs.size() && i < shown; ++i)
+        Log::warning("  " + repairs[i]);
+    if (repairs.size() > shown) Log::warning("  ... and " + std::to_string(repairs.size() - shown) + " more");
+}
+
+} // namespace
+
+bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName) {
+    const std::string path = fileName + ".json";
+    const std::string backup = path + ".bak";
+
+    if (blockedNames().count(fileName)) {
+        Log::error("savegame failed: " + path + " holds an unreadable save that could not be moved aside");
+        return false;
+    }
+
+    int nonFinite = 0;
+    std::string text = ToJson(what, &nonFinite);
+    if (nonFinite > 0 && !nonFiniteLogged) {
+        nonFiniteLogged = true;
+        Log::warning("savegame: " + std::to_string(nonFinite) +
+                     " infinite or NaN number(s) written as the largest finite value (NaN as 0)");
+    }
+
+    if (auto original = pendingOriginals().find(fileName); original != pendingOriginals().end()) {
+        std::string aside = asideName(path, "before-repair");
+        if (Files::writeAtomic(aside, original->second)) {
+            Log::info("Kept the save as it was before its repairs in " + aside);
+            pendingOriginals().erase(original);
+        } else {
+            Log::error("Could not keep the unrepaired save in " + aside + " (" + Files::lastError() + ")");
+        }
+    }
+
+    // The current save becomes the backup; until the new file is in place the backup is the last save.
+    bool rotated = false;
+    if (Files::isRegularFile(path)) {
+        rotated = Files::rename(path, backup);
+        if (!rotated)
+            Log::warning("savegame: could not keep a backup of " + path + " (" + Files::lastError() + ")");
+    }
+    if (!Files::writeAtomic(path, text)) {
+        std::string reason = Files::lastError();
+        if (rotated && !Files::exists(path)) Files::rename(backup, path);
+        Log::error("savegame failed: could not write " + path + " (" + reason +
+                   "); the previous save is kept");
+        return false;
+    }
+    Log::info("savegame successful");
+    return true;
+}
+
+std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) {
+    const std::string path = fileName + ".json";
+    const std::string backup = path + ".bak";
+    const std::string legacy = Files::dataPath() + fileName;
+
+    // A temporary file left by an interrupted save holds nothing the save and its backup lack.
+    if (Files::isRegularFile(path + ".tmp")) Files::remove(path + ".tmp");
+    if (Files::isRegularFile(backup + ".tmp")) Files::remove(backup + ".tmp");
+
+    std::string lost; // the unreadable file kept aside, named in the final message
+
+    auto accept = [&](Attempt& a, const std::string& from, bool keepOriginal) {
+        if (!a.repairs.empty()) {
+            logRepairs(from, a.repairs);
+            if (keepOriginal) pendingOriginals()[fileName] = std::move(a.text);
+        }
+        return std::move(a.record);
+    };
+
+    if (Files::exists(path)) {
+        Log::info("LoadGame successful filePath2");
+        Attempt a = readSave(path);
+        if (a.outcome == ReadOutcome::Loaded) return accept(a, path, true);
+        auto aside = moveAside(path, a.why);
+        if (!aside) blockedNames().insert(fileName);
+        lost = aside ? *aside : path;
+    }
+
+    if (Files::exists(backup)) {
+        Attempt a = readSave(backup);
+        if (a.outcome == ReadOutcome::Loaded) {
+            Log::warning("LoadGame: loaded the backup " + backup +
+                         (lost.empty() ? std::string(" (the save itself was missing)")
+                                       : "; the unreadable save is kept as " + lost));
+            return accept(a, backup, true);
+        }
+        moveAside(backup, a.why);
+    }
+
+    if (Files::isRegularFile(legacy)) {
+        Log::info("LoadGame successful filePath");
+        Attempt a = readSave(legacy);
+        if (a.outcome == ReadOutcome::Loaded) {
+            if (!lost.empty())
+                Log::warning("LoadGame: loaded the legacy save; the unreadable save is kept as " + lost);
+            return accept(a, legacy, false);
+        }
+        Log::error("Legacy save file " + legacy + " " + a.why + "; it is left untouched");
+    }
+
+    if (!lost.empty())
+        Log::error("LoadGame: no readable save; starting a new game. The unreadable save is kept as " + lost);
+    return nullptr;
+}
