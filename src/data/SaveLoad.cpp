@@ -30,6 +30,12 @@ std::map<std::string, std::string>& pendingOriginals() {
 
 bool nonFiniteLogged = false;
 
+// The full path of a file of the data folder, for messages the player may have to act on.
+std::string where(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    return Files::dataPath() + "/" + path;
+}
+
 std::string stamp() {
     platform::DateTime t = platform::Clock::now();
     char buf[32];
@@ -51,11 +57,11 @@ std::string asideName(const std::string& path, const std::string& tag) {
 std::optional<std::string> moveAside(const std::string& path, const std::string& why) {
     std::string aside = asideName(path, "corrupt");
     if (Files::rename(path, aside)) {
-        Log::error("Save file " + path + " " + why + "; kept it as " + aside);
+        Log::error("Save file " + where(path) + " " + why + "; kept it as " + where(aside));
         return aside;
     }
-    Log::error("Save file " + path + " " + why + " and could not be moved aside (" + Files::lastError() +
-               "); it is left untouched and this run will not save over it");
+    Log::error("Save file " + where(path) + " " + why + " and could not be moved aside (" +
+               Files::lastError() + "); it is left untouched and this run will not save over it");
     return std::nullopt;
 }
 
@@ -103,7 +109,7 @@ Attempt readSave(const std::string& path) {
 // Logs what had to be repaired, a bounded number of lines so a badly broken file cannot flood the log.
 void logRepairs(const std::string& path, const std::vector<std::string>& repairs) {
     constexpr size_t shown = 40;
-    Log::warning("Save file " + path + " needed " + std::to_string(repairs.size()) +
+    Log::warning("Save file " + where(path) + " needed " + std::to_string(repairs.size()) +
                  " repair(s); the original is kept aside before the next save");
     for (size_t i = 0; i < repairs.size() && i < shown; ++i)
         Log::warning("  " + repairs[i]);
@@ -117,7 +123,8 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
     const std::string backup = path + ".bak";
 
     if (blockedNames().count(fileName)) {
-        Log::error("savegame failed: " + path + " holds an unreadable save that could not be moved aside");
+        Log::error("savegame failed: " + where(path) +
+                   " holds an unreadable save that could not be moved aside");
         return false;
     }
 
@@ -132,10 +139,11 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
     if (auto original = pendingOriginals().find(fileName); original != pendingOriginals().end()) {
         std::string aside = asideName(path, "before-repair");
         if (Files::writeAtomic(aside, original->second)) {
-            Log::info("Kept the save as it was before its repairs in " + aside);
+            Log::info("Kept the save as it was before its repairs in " + where(aside));
             pendingOriginals().erase(original);
         } else {
-            Log::error("Could not keep the unrepaired save in " + aside + " (" + Files::lastError() + ")");
+            Log::error("Could not keep the unrepaired save in " + where(aside) + " (" + Files::lastError() +
+                       ")");
         }
     }
 
@@ -144,12 +152,13 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
     if (Files::isRegularFile(path)) {
         rotated = Files::rename(path, backup);
         if (!rotated)
-            Log::warning("savegame: could not keep a backup of " + path + " (" + Files::lastError() + ")");
+            Log::warning("savegame: could not keep a backup of " + where(path) + " (" + Files::lastError() +
+                         ")");
     }
     if (!Files::writeAtomic(path, text)) {
         std::string reason = Files::lastError();
         if (rotated && !Files::exists(path)) Files::rename(backup, path);
-        Log::error("savegame failed: could not write " + path + " (" + reason +
+        Log::error("savegame failed: could not write " + where(path) + " (" + reason +
                    "); the previous save is kept");
         return false;
     }
@@ -182,13 +191,13 @@ std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) 
         if (a.outcome == ReadOutcome::Loaded) return accept(a, path, true);
         auto aside = moveAside(path, a.why);
         if (!aside) blockedNames().insert(fileName);
-        lost = aside ? *aside : path;
+        lost = where(aside ? *aside : path);
     }
 
     if (Files::exists(backup)) {
         Attempt a = readSave(backup);
         if (a.outcome == ReadOutcome::Loaded) {
-            Log::warning("LoadGame: loaded the backup " + backup +
+            Log::warning("LoadGame: loaded the backup " + where(backup) +
                          (lost.empty() ? std::string(" (the save itself was missing)")
                                        : "; the unreadable save is kept as " + lost));
             return accept(a, backup, true);

@@ -1,0 +1,116 @@
+#include "battle/BossManager.h"
+
+#include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
+#include "data/Tuning.h"
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+using platform::Log;
+
+platform::Ref<BossManager> BossManager::sharedBossManager;
+
+namespace {
+
+// Whole minutes of the game clock (local time since 2017-01-01 00:00).
+int currentGameMinute() {
+    const platform::DateTime epoch{2017, 1, 1, 0, 0, 0, 0};
+    double seconds = platform::Clock::now().secondsSince(epoch);
+    double minutes = seconds / 60.0;
+    if (!(minutes > -2147483648.0)) return INT32_MIN;
+    if (minutes >= 2147483647.0) return INT32_MAX;
+    return static_cast<int>(minutes);
+}
+
+} // namespace
+
+void BossManager::onCreate() {
+    BossManager* existing = sharedBossManager.get();
+    if (existing && existing != this) {
+        // A reloaded game scene brings its own root: the first one stays, with its record and managers.
+        gameObject()->destroy();
+        existing->startStep();
+        return;
+    }
+    sharedBossManager = platform::Ref<BossManager>(this);
+    ctr();
+    gameObject()->setKeepAcrossLoads();
+    gameObject()->layer = "BlackSceneTransition";
+}
+
+void BossManager::onStart() {
+    startStep();
+}
+
+void BossManager::startStep() {
+    Log::info("bossmanager start");
+    gameObject()->setLocalScale({2, 2, 2});
+}
+
+void BossManager::ctr() {
+    if (!platform::App::isEditor()) {
+        Tuning::DisableLoadGame = false;
+        Tuning::DisableSaveGame = false;
+    }
+
+    // The managers, in this order; each one's creation step finds the ones before it in place.
+    // (Tween, language, asset, sound, particle and services managers are added here as they come.)
+
+    playerDatabase.reset();
+    if (!Tuning::DisableLoadGame) LoadGame();
+
+    const bool loaded = playerDatabase != nullptr;
+    if (!loaded) {
+        playerDatabase = std::make_shared<PlayerDatabase>();
+        playerDatabase->ctr();
+        isNewGame = true;
+    }
+    PostLoadSteps(loaded);
+}
+
+void BossManager::PostLoadSteps(bool loaded) {
+    if (loaded)
+        for (Medal& m : playerDatabase->ArrayMedal)
+            m.CallForUpdateGame();
+    playerDatabase->ResetTemporaryVariables();
+    // The particle manager and then the sound manager take the record here once they exist.
+}
+
+void BossManager::LoadGame() {
+    std::unique_ptr<PlayerDatabase> record = SaveLoad::LoadGame(saveName);
+    Log::info(std::string("LoadGame = ") + saveName);
+    playerDatabase = std::move(record);
+}
+
+void BossManager::SaveGame() {
+    if (Tuning::DisableSaveGame || !playerDatabase) return;
+    PlayerDatabase& pdb = *playerDatabase;
+    pdb.last_played_time = currentGameMinute();
+    SaveLoad::SaveGame(pdb, saveName);
+    Log::info(std::string("SaveGame = ") + saveName);
+    if (pdb.playerCurrentMiniStage == 1 && (pdb.playerCurrentStage > 14 || pdb.rebirthCounter > 0)) {
+        Log::info("save online");
+        // The cloud backup takes the record here once it exists.
+    }
+}
+
+void BossManager::ChangeScene(const std::string& what) {
+    storedSceneName = what;
+    // The overlay fades in over the same 0.4 s once the tween engine drives it.
+    schedule("delayedChangeScene", 0.4f, &BossManager::delayedChangeScene);
+}
+
+void BossManager::delayedChangeScene() {
+    platform::loadScene(storedSceneName);
+}
+
+void BossManager::onPause(bool paused) {
+    if (paused) SaveGame();
+}
+
+void BossManager::onApplicationQuit() {
+    SaveGame();
+}
