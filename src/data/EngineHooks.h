@@ -6,7 +6,7 @@ class PlayerDatabase;
 class Achievement;
 
 // The controller as the game rules see it: the running-skill values they read and the refreshes,
-// rewards, popups, side jobs and saves they trigger. The controller derives from it, so these
+// rewards, popups and saves they trigger. The controller derives from it, so these
 // fields and calls are its own; without a scene the defaults do nothing but keep the record.
 class EngineHooks {
   public:
@@ -34,10 +34,9 @@ class EngineHooks {
     // Adds `what` diamonds to the record (negative spends them), saturating at the int limits.
     virtual void AddDiamond(int32_t what);
 
-    // Reached through the controller: the root's save, the tutorial step `what`, the achievement
-    // toast and the side-job manager's new job in slot `index`.
+    // Reached through the controller: the root's save, the tutorial step `what` and the
+    // achievement toast.
     virtual void SaveGame() {}
     virtual void ShowTutorial(const std::string& what) { (void)what; }
     virtual void ShowAchievementClear(Achievement& what) { (void)what; }
-    virtual void SetNewJobs(int32_t index) { (void)index; }
 };

@@ -6,10 +6,13 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/ServiceHooks.h"
 #include "data/Skill.h"
 #include "data/Tuning.h"
+#include "platform/Color.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -81,6 +84,49 @@ bool hasPrefix(Prefix p, std::initializer_list<Prefix> any) {
 
 } // namespace
 
+void Equipment::ctr(EngineHooks* engine, int32_t hoursCrafting) {
+    exp = 0.0f;
+    maxExp = 100.0f;
+    if (hoursCrafting == 4)
+        level = platform::Random::range(2, 5);
+    else if (hoursCrafting == 8)
+        level = platform::Random::range(6, 11);
+    else
+        level = 1;
+    RandomizeSprite();
+    RandomizeRarity(engine, hoursCrafting);
+    RandomizePrefixSuffix();
+}
+
+void Equipment::ctrGoldEquipment(EngineHooks*) {
+    level = 10;
+    exp = 0.0f;
+    maxExp = 100.0f;
+    ServiceHooks::unlock("achievement_silence_is_golden");
+    equipRarity = Legendary;
+    RandomizeSprite();
+    RandomizePrefixSuffix();
+}
+
+void Equipment::ctrPurpleEquipment(EngineHooks*) {
+    level = 5;
+    exp = 0.0f;
+    maxExp = 100.0f;
+    ServiceHooks::unlock("achievement_purple_is_the_new_black");
+    equipRarity = Epic;
+    RandomizeSprite();
+    RandomizePrefixSuffix();
+}
+
+void Equipment::ctrBlueEquipment(EngineHooks*) {
+    level = 1;
+    exp = 0.0f;
+    maxExp = 100.0f;
+    equipRarity = Rare;
+    RandomizeSprite();
+    RandomizePrefixSuffix();
+}
+
 void Equipment::ctrRefineStone() {
     level = 0;
     exp = float(Tuning::ExpRefineStone);
@@ -89,6 +135,59 @@ void Equipment::ctrRefineStone() {
     isRefineStone = true;
     nama = "Refine Stone";
     SpriteName = "equipment/refine_stone";
+}
+
+void Equipment::RandomizeSprite() {
+    int32_t roll = platform::Random::range(0, kWeaponRolls);
+    const WeaponKind* kind = &kWeapons.back();
+    for (const WeaponKind& k : kWeapons) {
+        if (roll <= k.lastRoll) {
+            kind = &k;
+            break;
+        }
+    }
+    nama = kind->nama;
+    SpriteName = std::string("equipment/") + kind->sprite;
+    if (kind == &kWeapons.front()) ServiceHooks::unlock("achievement_i_have_brush_my_teeth");
+}
+
+void Equipment::RandomizeRarity(EngineHooks* engine, int32_t hours) {
+    PlayerDatabase* pdb = engine ? engine->pdb : nullptr;
+    int64_t p = pdb ? pdb->pityTimerEpic : 0;
+    int64_t epic = p, uncommon = 25, rare = 8;
+    if (hours == 4) {
+        epic = p + 1;
+        uncommon = 45;
+        rare = 20;
+    } else if (hours == 8) {
+        epic = p + 2;
+        uncommon = 80;
+        rare = 32;
+    }
+    int32_t r = platform::Random::range(0, 100);
+    if (r < epic) {
+        equipRarity = Epic;
+        if (pdb) pdb->pityTimerEpic = 0;
+        ServiceHooks::unlock("achievement_purple_is_the_new_black");
+        return;
+    }
+    if (r < epic + uncommon)
+        equipRarity = Uncommon;
+    else if (r < epic + uncommon + rare)
+        equipRarity = Rare;
+    else
+        equipRarity = Common;
+    int32_t added = 0;
+    if (hours == 4)
+        added = platform::Random::range(1, 4);
+    else if (hours == 8)
+        added = platform::Random::range(4, 9);
+    if (pdb) pdb->pityTimerEpic = saturatingAdd(pdb->pityTimerEpic, added);
+}
+
+void Equipment::RandomizePrefixSuffix() {
+    if (equipRarity >= Uncommon) equipSuffix = enumEquipmentSuffix(platform::Random::range(1, 14));
+    if (equipRarity >= Rare) equipPrefix = enumEquipmentPrefix(platform::Random::range(1, 18));
 }
 
 std::string Equipment::GetName() const {
@@ -279,6 +378,12 @@ std::string Equipment::showStats(const std::string& keyword, float number, const
     if (!(number > 0.0f)) return "";
     return "\n" + ServiceHooks::text(keyword) + " " + (equationPlus ? "+" : "-") +
            NumberFormat::floatText(number) + metrics;
+}
+
+platform::Color Equipment::getRarityColor() const {
+    int32_t rarity = int32_t(equipRarity);
+    const auto& c = kRarityColor[rarity >= 0 && rarity < RarityCount ? rarity : 0];
+    return platform::Color{c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f};
 }
 
 int32_t Equipment::getLevel(bool useTempExp) const {

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
+
 class PlayerDatabase;
 class EngineHooks;
-namespace platform {
-struct Color;
-}
 
 // One weapon the heroine can wear, or one refine stone. An item whose `nama` is empty stands for no
 // item (an empty slot).

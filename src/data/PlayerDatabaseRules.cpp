@@ -8,8 +8,35 @@
 #include <string>
 
 #include "core/Truncate.h"
+#include "data/MedalBear.h"
+#include "data/MedalBunny.h"
+#include "data/MedalCat.h"
+#include "data/MedalChicken.h"
+#include "data/MedalCow.h"
+#include "data/MedalCrocodile.h"
+#include "data/MedalDalmatian.h"
+#include "data/MedalDog.h"
+#include "data/MedalEagle.h"
+#include "data/MedalElephant.h"
+#include "data/MedalGiraffe.h"
+#include "data/MedalHamster.h"
+#include "data/MedalHorse.h"
+#include "data/MedalLion.h"
+#include "data/MedalPanda.h"
+#include "data/MedalParrot.h"
+#include "data/MedalPig.h"
+#include "data/MedalSheep.h"
+#include "data/MedalTortoise.h"
+#include "data/MedalWhale.h"
+#include "data/MedalWolf.h"
+#include "data/MedalYangFish.h"
+#include "data/MedalYinFish.h"
+#include "data/JobHooks.h"
 #include "data/ServiceHooks.h"
 #include "data/Tuning.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -71,6 +98,44 @@ void PlayerDatabase::CalculateNewAttack() {
     storeEquipmentNumber = false;
 }
 
+double_vintrel PlayerDatabase::getPlayerDamage() {
+    const int32_t m = GetIsAttackAdsActive() ? 2 : 1;
+    if (storeAttackNumber) return tempAttack * m;
+    double_vintrel sum;
+    const int count = std::min<int>(kSquadSize, int(ArrayMedal.size()));
+    for (int i = 0; i < count; ++i)
+        sum = sum + ArrayMedal[size_t(i)].getAttack(*this);
+    tempAttack = sum;
+    storeAttackNumber = true;
+    if (sum > highestAttack) highestAttack = sum;
+    return sum * m;
+}
+
+namespace {
+// Whole seconds of the game clock: local time since 2017-01-01 00:00, truncated.
+long long currentGameSecond() {
+    const platform::DateTime epoch{2017, 1, 1, 0, 0, 0, 0};
+    return Truncate::toInt32(platform::Clock::now().secondsSince(epoch));
+}
+
+// An ad boost runs for `duration` seconds from its stamp; an expired stamp is cleared.
+bool adBoostRuns(int& stamp, int duration) {
+    if (stamp <= 0) return false;
+    const long long elapsed = currentGameSecond() - stamp;
+    if (elapsed <= duration) return true;
+    stamp = 0;
+    return false;
+}
+} // namespace
+
+bool PlayerDatabase::GetIsAttackAdsActive() {
+    return adBoostRuns(ads_double_attack, Tuning::durationATKAds);
+}
+
+bool PlayerDatabase::GetIsGoldAdsActive() {
+    return adBoostRuns(ads_double_gold, Tuning::durationGoldAds);
+}
+
 float PlayerDatabase::getAttackEquipment() {
     if (storeEquipmentNumber) return tempEquipmentAttack;
     float sum = 0.0f;
@@ -120,6 +185,7 @@ float PlayerDatabase::getEquipmentStats(Stat what) const {
         return sum + float(pocket * Tuning::pocketWeaponSetBonus[pocket - 1]);
     if (what == Equipment::GoldDrop && blunt > 0) {
         const int bonus = blunt * Tuning::bluntWeaponSetBonus[blunt - 1];
+        platform::Log::info("Bonus GOLD set = " + std::to_string(bonus));
         return sum + float(bonus);
     }
     return sum;
@@ -315,10 +381,10 @@ void PlayerDatabase::ProgressMiniStage(EngineHooks* engine) {
 
     if (stage >= Tuning::levelReqJob && !hasUnlockedJob) {
         hasUnlockedJob = true;
+        if (engine) engine->RefreshBottomTab();
+        for (int slot = 0; slot < 3; ++slot)
+            JobHooks::setNewJobs(slot);
         if (engine) {
-            engine->RefreshBottomTab();
-            for (int slot = 0; slot < 3; ++slot)
-                engine->SetNewJobs(slot);
             if (!tutorial_job) engine->ShowTutorial("job");
             engine->SaveGame();
         }
@@ -363,4 +429,49 @@ bool PlayerDatabase::TryClearAchievement(Achievement::enumNumberUsed whatNumberU
         }
     }
     return anyCleared;
+}
+
+Medal PlayerDatabase::GetRandomMedalLoot() {
+    using Make = Medal (*)();
+    static const Make kBands[] = {
+        [] { return Medal(MedalCat()); },       [] { return Medal(MedalDog()); },
+        [] { return Medal(MedalHamster()); },   [] { return Medal(MedalParrot()); },
+        [] { return Medal(MedalBunny()); },     [] { return Medal(MedalHorse()); },
+        [] { return Medal(MedalPanda()); },     [] { return Medal(MedalTortoise()); },
+        [] { return Medal(MedalLion()); },      [] { return Medal(MedalEagle()); },
+        [] { return Medal(MedalCrocodile()); }, [] { return Medal(MedalWolf()); },
+        [] { return Medal(MedalBear()); },      [] { return Medal(MedalElephant()); },
+        [] { return Medal(MedalWhale()); },     [] { return Medal(MedalGiraffe()); },
+        [] { return Medal(MedalChicken()); },   [] { return Medal(MedalSheep()); },
+        [] { return Medal(MedalPig()); },       [] { return Medal(MedalCow()); },
+        [] { return Medal(MedalYinFish()); },   [] { return Medal(MedalYangFish()); },
+    };
+    static const Make kFirstBand[] = {
+        [] { return Medal(MedalHamster()); }, [] { return Medal(MedalCrocodile()); },
+        [] { return Medal(MedalBunny()); },   [] { return Medal(MedalHorse()); },
+        [] { return Medal(MedalPanda()); },   [] { return Medal(MedalTortoise()); },
+    };
+
+    const int h = achievementHighestStage;
+    if (h >= 125 && platform::Random::range(0, 255) == 42) return MedalDalmatian();
+
+    const Make* list = kBands;
+    int count = 22, rolls = 220;
+    if (h <= 20) {
+        list = kFirstBand;
+        count = 6;
+        rolls = 60;
+    } else if (h <= 39) {
+        count = 8;
+        rolls = 80;
+    } else if (h <= 89) {
+        count = 16;
+        rolls = 161;
+    } else if (h <= 124) {
+        count = 20;
+        rolls = 201;
+    }
+    const int r = platform::Random::range(0, rolls);
+    // Buckets of ten values; the last bucket takes the rest.
+    return list[std::min(r / 10, count - 1)]();
 }
