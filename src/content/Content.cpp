@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
 #include "content/FloatingNumberTemplates.h"
+#include "content/PlaceholderAssets.h"
 #include "content/SceneGame.h"
 #include "platform/Scene.h"
 
 void registerContent() {
+    PlaceholderAssets::install();
     // The game scene; its objects are added in its builder as the game grows.
     platform::registerScene("Scenes/SceneGame", buildSceneGame);
     registerFloatingNumberTemplates();

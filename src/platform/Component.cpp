@@ -1,5 +1,7 @@
 #include "platform/Component.h"
 
+#include <charconv>
+
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 
@@ -23,15 +25,28 @@ bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && object_ && object_->activeInHierarchy();
 }
 
+namespace {
+// Delays are written as floats (0.1f); take the decimal value the programmer wrote, so 0.1 s is six frames of
+// 1/60 s rather than the float's 0.100000001 (which would land one frame later).
+double decimalSeconds(float seconds) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, seconds);
+    double d = seconds;
+    std::from_chars(buf, res.ptr, d);
+    return d;
+}
+} // namespace
+
 void Component::schedule(std::string name, float seconds, std::function<void()> fn) {
     if (Runtime* rt = Runtime::current())
-        rt->addTimer(this, std::move(name), seconds, 0, false, std::move(fn));
+        rt->addTimer(this, std::move(name), decimalSeconds(seconds), 0, false, std::move(fn));
 }
 
 void Component::scheduleRepeating(std::string name, float firstSeconds, float periodSeconds,
                                   std::function<void()> fn) {
     if (Runtime* rt = Runtime::current())
-        rt->addTimer(this, std::move(name), firstSeconds, periodSeconds, true, std::move(fn));
+        rt->addTimer(this, std::move(name), decimalSeconds(firstSeconds), decimalSeconds(periodSeconds), true,
+                     std::move(fn));
 }
 
 void Component::cancel(std::string_view name) {

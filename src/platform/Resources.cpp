@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/AssetGenerator.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -24,6 +25,19 @@ Sprite* ResourceStore::loadSprite(std::string_view path) {
     for (auto& [prio, loader] : spriteLoaders_) {
         if (auto s = loader(key)) return addSprite(key, std::move(s));
     }
+    // Last, the content's generated pictures.
+    if (AssetGenerator* gen = AssetGenerator::current()) {
+        PixelImage image;
+        float ppu = 100;
+        if (gen->drawSprite(key, image, ppu) && !image.empty()) {
+            auto s = std::make_unique<Sprite>();
+            s->width = image.width;
+            s->height = image.height;
+            s->pixelsPerUnit = ppu > 0 ? ppu : 100;
+            s->pixels = std::move(image.pixels);
+            return addSprite(key, std::move(s));
+        }
+    }
     return nullptr;
 }
 
@@ -32,6 +46,16 @@ AudioClip* ResourceStore::loadClip(std::string_view path) {
     std::string key(path);
     for (auto& [prio, loader] : clipLoaders_) {
         if (auto c = loader(key)) return addClip(key, std::move(c));
+    }
+    if (AssetGenerator* gen = AssetGenerator::current()) {
+        SoundSamples sound;
+        if (gen->synthesizeClip(key, sound) && !sound.samples.empty()) {
+            auto c = std::make_unique<AudioClip>();
+            c->sampleRate = sound.sampleRate;
+            c->channels = sound.channels;
+            c->samples = std::move(sound.samples);
+            return addClip(key, std::move(c));
+        }
     }
     return nullptr;
 }

@@ -14,7 +14,7 @@ class Sprite {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 100;
-    std::vector<uint32_t> pixels; // 0xAABBGGRR (bytes R, G, B, A in memory), width x height, may be empty
+    std::vector<uint32_t> pixels; // 0xAARRGGBB, width x height, may be empty
 
     float worldWidth() const { return width / pixelsPerUnit; }
     float worldHeight() const { return height / pixelsPerUnit; }

@@ -1,68 +1,205 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "platform/PlatformTestSupport.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 using namespace platform;
 
-namespace {
-
-// Records every hook it receives, tagged with its own label.
-class Recorder : public Component {
-  public:
-    Recorder(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
-    void onCreate() override { add("create"); }
-    void onEnable() override { add("enable"); }
-    void onStart() override { add("start"); }
-    void onUpdate() override { add("update"); }
-    void onDisable() override { add("disable"); }
-    void onDestroy() override { add("destroy"); }
-
-  private:
-    void add(const char* what) { log_->push_back(tag_ + ":" + what); }
-    std::vector<std::string>* log_;
-    std::string tag_;
-};
-
-RuntimeOptions quietOptions() {
-    RuntimeOptions o;
-    o.logToStderr = false;
-    o.captureLog = true;
-    return o;
-}
-
-} // namespace
-
-TEST(Lifecycle, CreateAndEnableAtOnceOnActiveObjectThenStartBeforeFirstUpdate) {
+TEST(Lifecycle, AddToActiveObjectCreatesAndEnablesAtOnceAndStartsBeforeTheFirstUpdate) {
     Runtime rt(quietOptions());
-    std::vector<std::string> log;
+    Lines log;
     SceneObject* o = createObject("A");
-    o->addComponent<Recorder>(&log, "a");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable"}));
+    o->addComponent<HookRecorder>(&log, "a");
+    EXPECT_EQ(log, (Lines{"a:create", "a:enable"}));
     rt.frame();
     rt.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:update", "a:update"}));
+    EXPECT_EQ(log, (Lines{"a:create", "a:enable", "a:start", "a:update", "a:update"}));
 }
 
-TEST(Lifecycle, ComponentOnInactiveObjectIsCreatedAtFirstActivation) {
+TEST(Lifecycle, AddToInactiveObjectWaitsForItsFirstActivation) {
     Runtime rt(quietOptions());
-    std::vector<std::string> log;
-    SceneObject* o = createObject("A");
-    o->setActive(false);
-    o->addComponent<Recorder>(&log, "a");
+    Lines log;
+    SceneObject* parent = createObject("Parent");
+    SceneObject* child = createObject("Child", parent);
+    parent->setActive(false);
+    child->addComponent<HookRecorder>(&log, "c");
+    rt.frame();
     rt.frame();
     EXPECT_TRUE(log.empty());
+    parent->setActive(true);
+    EXPECT_EQ(log, (Lines{"c:create", "c:enable"}));
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"c:create", "c:enable", "c:start", "c:update"}));
+}
+
+TEST(Lifecycle, PerFrameStepOnlyWhileActiveAndEnabledAndStartRunsOnce) {
+    Runtime rt(quietOptions());
+    Lines log;
+    SceneObject* parent = createObject("Parent");
+    SceneObject* o = createObject("A", parent);
+    auto* r = o->addComponent<HookRecorder>(&log, "a");
+    rt.frame();
+    log.clear();
+
+    r->setEnabled(false);
+    rt.frame();
+    r->setEnabled(true);
+    rt.frame();
+    parent->setActive(false);
+    rt.frame();
+    o->setActive(false); // already inactive through the parent: no hook
+    parent->setActive(true);
+    rt.frame();
     o->setActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable"}));
     rt.frame();
+    EXPECT_EQ(log, (Lines{"a:disable", "a:enable", "a:update", "a:disable", "a:enable", "a:update"}));
+}
+
+TEST(Lifecycle, DisabledAtAddIsCreatedButNotEnabledOrStarted) {
+    Runtime rt(quietOptions());
+    Lines log;
+    SceneObject* o = createObject("A");
     o->setActive(false);
+    auto* r = o->addComponent<HookRecorder>(&log, "a");
+    r->setEnabled(false);
+    o->setActive(true);
     rt.frame();
-    o->destroy();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:update", "a:disable"}));
+    EXPECT_EQ(log, (Lines{"a:create"}));
+    r->setEnabled(true);
     rt.frame();
-    EXPECT_EQ(log.back(), "a:destroy");
+    EXPECT_EQ(log, (Lines{"a:create", "a:enable", "a:start", "a:update"}));
+}
+
+TEST(Lifecycle, ComponentAddedDuringAFrameStartsInTheNextFrameBeforeItsFirstUpdate) {
+    Runtime rt(quietOptions());
+    Lines log;
+    struct Spawner : Component {
+        Lines* log;
+        bool done = false;
+        explicit Spawner(Lines* l) : log(l) {}
+        void onUpdate() override {
+            if (done) return;
+            done = true;
+            gameObject()->addComponent<HookRecorder>(log, "late");
+        }
+    };
+    createObject("A")->addComponent<Spawner>(&log);
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"late:create", "late:enable"}));
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"late:create", "late:enable", "late:start", "late:update"}));
+}
+
+TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameWithDisableThenDestroy) {
+    Runtime rt(quietOptions());
+    Lines log;
+    struct Killer : Component {
+        Ref<SceneObject> victim;
+        void onUpdate() override {
+            if (auto* v = victim.get()) v->destroy();
+        }
+    };
+    // The killer steps before the victims; once destroyed they get no step of their own in that frame.
+    auto* killer = createObject("Killer")->addComponent<Killer>();
+    SceneObject* parent = createObject("Parent");
+    SceneObject* child = createObject("Child", parent);
+    parent->addComponent<HookRecorder>(&log, "p");
+    child->addComponent<HookRecorder>(&log, "c");
+    rt.frame();
+    log.clear();
+    killer->victim = parent;
+    Ref<SceneObject> childRef(child);
+    rt.frame();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(log, (Lines{"p:disable", "c:disable", "p:destroy", "c:destroy"}));
+    EXPECT_EQ(rt.findObject("Parent", true), nullptr);
+}
+
+TEST(Lifecycle, DestroyedObjectStaysInItsParentUntilTheEndOfTheFrame) {
+    Runtime rt(quietOptions());
+    SceneObject* parent = createObject("Parent");
+    SceneObject* child = createObject("Child", parent);
+    Ref<SceneObject> ref(child);
+    child->destroy();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(parent->findChild("Child"), nullptr);
+    rt.frame();
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
+TEST(Lifecycle, BuilderComponentsAreCreatedAfterTheBuilderWiredThem) {
+    Runtime rt(quietOptions());
+    // The creation step looks for a child the builder adds after the component.
+    struct FindsChild : Component {
+        bool sawChild = false;
+        void onCreate() override { sawChild = gameObject()->findChild("Label") != nullptr; }
+    };
+    FindsChild* seen = nullptr;
+    registerTemplate("Prefabs/PrefabRow", [&](SceneObject& root) {
+        seen = root.addComponent<FindsChild>();
+        createObject("Label", &root);
+    });
+    SceneObject* row = instantiate("Prefabs/PrefabRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name, "PrefabRow");
+    EXPECT_TRUE(seen->created());
+    EXPECT_TRUE(seen->sawChild);
+    EXPECT_EQ(instantiate("Prefabs/Missing"), nullptr);
+}
+
+TEST(Lifecycle, BuilderObjectLeftInactiveIsCreatedAtItsFirstActivation) {
+    Runtime rt(quietOptions());
+    Lines log;
+    SceneObject* popup = nullptr;
+    registerScene("Scenes/Test", [&] {
+        popup = createObject("Popup");
+        popup->addComponent<HookRecorder>(&log, "popup");
+        popup->setActive(false);
+        createObject("Shown")->addComponent<HookRecorder>(&log, "shown");
+    });
+    rt.loadSceneNow("Scenes/Test");
+    EXPECT_EQ(log, (Lines{"shown:create", "shown:enable"}));
+    popup->setActive(true);
+    EXPECT_EQ(log, (Lines{"shown:create", "shown:enable", "popup:create", "popup:enable"}));
+}
+
+TEST(Lifecycle, PauseAndQuitReachTheComponents) {
+    Runtime rt(quietOptions());
+    Lines log;
+    createObject("A")->addComponent<HookRecorder>(&log, "a");
+    bool callback = false;
+    rt.onQuit([&] { callback = true; });
+    rt.frame();
+    log.clear();
+    rt.setPaused(true);
+    rt.setPaused(false);
+    rt.runQuitHooks();
+    rt.runQuitHooks(); // once only
+    EXPECT_EQ(log, (Lines{"a:pause", "a:resume", "a:quit"}));
+    EXPECT_TRUE(callback);
+}
+
+TEST(Lifecycle, RunStopsAfterTheGivenPlayTimeAndRunsTheQuitHooks) {
+    Runtime rt(quietOptions());
+    Lines log;
+    createObject("A")->addComponent<HookRecorder>(&log, "a");
+    rt.run(0.5);
+    EXPECT_EQ(rt.time().frameCount, 30);
+    EXPECT_EQ(log.back(), "a:quit");
+}
+
+TEST(Lifecycle, QuitRequestEndsTheRunAtTheEndOfTheFrame) {
+    Runtime rt(quietOptions());
+    struct Quitter : Component {
+        int frames = 0;
+        void onUpdate() override {
+            if (++frames == 3) App::quit();
+        }
+    };
+    auto* q = createObject("A")->addComponent<Quitter>();
+    rt.run();
+    EXPECT_EQ(q->frames, 3);
 }

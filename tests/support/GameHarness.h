@@ -1,0 +1,97 @@
+#pragma once
+// Boots the real game headless in a temporary data folder with a fixed clock and seed, steps frames, taps
+// buttons by object name, presses keys and reads the log.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
+
+struct GameHarnessOptions {
+    std::string clock = "2024-06-01 12:00:00"; // the device's local time at boot
+    uint64_t seed = 12345;
+    platform::SystemLanguage language = platform::SystemLanguage::English;
+    bool echoLog = false; // also print the game's log on standard error
+    std::string dataDir;  // empty: a fresh temporary folder, removed at the end
+    std::string scene = "Scenes/SceneGame";
+};
+
+class GameHarness {
+  public:
+    explicit GameHarness(GameHarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Starts the game: runtime, content, the game scene, and its first frame.
+    void boot();
+    bool running() const { return runtime_ != nullptr; }
+    void step(int frames = 1);
+    void runSeconds(double seconds);
+    // Presses on the active object with that name in one frame and releases in the next (two frames run).
+    // False (and nothing happens) when there is no such active object.
+    bool tap(std::string_view objectName);
+    // Key down in one frame, up in the next (two frames run).
+    void pressKey(platform::Key key);
+    // Background and back, as the device would report.
+    void pause();
+    void resume();
+    // Moves the device clock forward as if the player had been away.
+    void away(double minutes);
+    // The player quits: the quit hooks run (the game saves), then the runtime goes.
+    void quit();
+    // The process dies: the runtime goes without quit hooks.
+    void kill();
+    // quit() then boot() on the same data folder, with the clock where it was.
+    void restart();
+
+    platform::Runtime& runtime() { return *runtime_; }
+    platform::HeadlessBackend& backend() { return *backend_; }
+    platform::SceneObject* find(std::string_view name, bool includeInactive = false) const;
+
+    // Texts of the log lines since boot (or the last clearLog).
+    std::vector<std::string> logLines() const;
+    bool logContains(std::string_view fragment) const;
+    int logCount(std::string_view exactLine) const;
+    void clearLog();
+
+    const std::string& dataDir() const { return dataDir_; }
+    std::string dataFilePath(std::string_view name) const;
+    std::optional<std::string> readDataFile(std::string_view name) const;
+    void writeDataFile(std::string_view name, std::string_view content) const;
+    bool dataFileExists(std::string_view name) const;
+
+  private:
+    GameHarnessOptions options_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    double clockCarry_ = 0; // play and away time of earlier boots, so a restart keeps the clock going
+    std::unique_ptr<platform::HeadlessBackend> backend_;
+    std::unique_ptr<platform::Runtime> runtime_;
+};
+
+// Runs the tessarine program with the arguments; returns its exit status and everything it printed.
+struct ProgramResult {
+    int exitStatus = -1;
+    std::string output;
+};
+ProgramResult runTessarine(const std::vector<std::string>& args);
+
+// A fresh temporary folder, removed when the object goes.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  private:
+    std::string path_;
+};
