@@ -7,6 +7,7 @@
 
 #include "data/Equipment.h"
 #include "data/FakeWords.h"
+#include "data/MedalPig.h"
 #include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Color.h"
@@ -286,6 +287,23 @@ TEST(Equipment, RemovingAMaterialTakesThePickedOneOutOfTheOrder) {
 
     target.clearRefineMaterial();
     EXPECT_TRUE(target.temporaryEquipmentRefine.empty());
+}
+
+TEST(Equipment, WeaponryInTheSquadRaisesStoneAndLowerItemExperience) {
+    PlayerDatabase pdb;
+    pdb.ArrayMedal.push_back(MedalPig());
+    pdb.ArrayMedal[0].getSkill(Skill::Weaponry)->skillLevel = 1; // 3 %: w = 1.03
+    Equipment target = item("Katana", 5, Equipment::Common);
+    Equipment s = stone(), low = item("Club", 1, Equipment::Common), same = item("Club", 5, Equipment::Common);
+    target.addMaterial(s, pdb);
+    EXPECT_FLOAT_EQ(target.getExp(true), 1.03f * 20.0f);
+    target.addMaterial(low, pdb);
+    EXPECT_FLOAT_EQ(target.getExp(true), 1.03f * 20.0f + 1.03f * 5.0f);
+    // An item of the same level adds a level and no experience.
+    target.clearRefineMaterial();
+    target.addMaterial(same, pdb);
+    EXPECT_EQ(target.getLevel(true), 6);
+    EXPECT_FLOAT_EQ(target.getExp(true), 0.0f);
 }
 
 TEST(Equipment, AnOverflowingMaterialRaisesOneLevelAtMost) {

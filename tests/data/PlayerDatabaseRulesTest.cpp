@@ -175,6 +175,29 @@ TEST(PlayerDatabaseRules, NoMedalMeansNoDamage) {
     EXPECT_EQ(pdb.getPlayerDamage().print(), "0");
 }
 
+TEST(PlayerDatabaseRules, SkillSumsCoverTheFirstSixMedalsOnly) {
+    PlayerDatabase pdb;
+    for (int i = 0; i < 7; ++i)
+        pdb.ArrayMedal.push_back(MedalDog());
+    pdb.ArrayMedal[6].getSkill(Skill::LuckySeven)->skillLevel = 5;
+    EXPECT_FLOAT_EQ(pdb.getSkillNumberAccumulative(Skill::LuckySeven), 0.0f) << "the seventh medal sits out";
+    EXPECT_EQ(pdb.getPlayerCriticalChance(nullptr), 30);
+    pdb.ArrayMedal[0].getSkill(Skill::LuckySeven)->skillLevel = 5; // 0.4 + 4 x 0.4
+    pdb.ArrayMedal[5].getSkill(Skill::LuckySeven)->skillLevel = 1;
+    EXPECT_FLOAT_EQ(pdb.getSkillNumberAccumulative(Skill::LuckySeven), 2.4f);
+    EXPECT_EQ(pdb.getPlayerCriticalChance(nullptr), 54);
+    EXPECT_FLOAT_EQ(pdb.getSkillNumberAccumulative(Skill::Weaponry), 0.0f) << "no Dog has it";
+}
+
+TEST(PlayerDatabaseRules, GuardianValueIsTheLastOfItsKind) {
+    PlayerDatabase pdb;
+    EXPECT_FLOAT_EQ(pdb.getGuardianNumberAccumulative(GuardianType::Plutus), 0.0f);
+    pdb.ArrayGuardian.push_back(guardian(GuardianType::Plutus, 2));
+    pdb.ArrayGuardian.push_back(guardian(GuardianType::Luna, 9));
+    pdb.ArrayGuardian.push_back(guardian(GuardianType::Plutus, 3));
+    EXPECT_FLOAT_EQ(pdb.getGuardianNumberAccumulative(GuardianType::Plutus), 45.0f);
+}
+
 TEST(PlayerDatabaseRules, CriticalChanceStartsAtThirtyAndStopsAtNineHundred) {
     PlayerDatabase pdb;
     RecordingEngine engine(pdb);
