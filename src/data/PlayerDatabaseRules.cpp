@@ -87,7 +87,7 @@ double lateStageBase() {
     return middleStageHP(500) - 1390.0;
 }
 double lateStageHP(int stage) {
-    const float growth = float(std::pow(1.155, double(float(stage - 500))));
+    const float growth = float(std::pow(double(1.155f), double(float(stage - 500))));
     return double(growth) * lateStageBase() + 1390.0;
 }
 

@@ -294,7 +294,8 @@ TEST(Equipment, WeaponryInTheSquadRaisesStoneAndLowerItemExperience) {
     pdb.ArrayMedal.push_back(MedalPig());
     pdb.ArrayMedal[0].getSkill(Skill::Weaponry)->skillLevel = 1; // 3 %: w = 1.03
     Equipment target = item("Katana", 5, Equipment::Common);
-    Equipment s = stone(), low = item("Club", 1, Equipment::Common), same = item("Club", 5, Equipment::Common);
+    Equipment s = stone(), low = item("Club", 1, Equipment::Common),
+              same = item("Club", 5, Equipment::Common);
     target.addMaterial(s, pdb);
     EXPECT_FLOAT_EQ(target.getExp(true), 1.03f * 20.0f);
     target.addMaterial(low, pdb);

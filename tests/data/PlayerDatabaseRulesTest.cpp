@@ -497,6 +497,37 @@ TEST_F(Progress, ReachingStageTenClearsTheFirstStageAchievement) {
     EXPECT_TRUE(pdb.hasUnlockedAchievements);
 }
 
+// Words answer with their keys; game-services reports are written down.
+class RecordingServices : public FakeWords {
+  public:
+    RecordingServices() : FakeWords({}) {}
+    void achievementUnlock(const std::string& whatID) override { reports.push_back("unlock " + whatID); }
+    void leaderboardSubmit(const std::string& whatID, int32_t stage) override {
+        reports.push_back("submit " + whatID + " " + std::to_string(stage));
+    }
+    std::vector<std::string> reports;
+};
+
+TEST_F(Progress, ANewHighestStageGoesToTheLeaderboardAndStage100UnlocksTheExplorer) {
+    struct Case {
+        int from, highest;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {5, 5, {"submit leaderboard_the_greatest_adventurer 6"}},
+        {98, 98, {"submit leaderboard_the_greatest_adventurer 99"}},
+        {99, 99, {"unlock achievement_the_explorer", "submit leaderboard_the_greatest_adventurer 100"}},
+        {150, 150, {"unlock achievement_the_explorer", "submit leaderboard_the_greatest_adventurer 151"}},
+        {150, 400, {}},
+    };
+    for (const Case& c : cases) {
+        RecordingServices services;
+        pdb.playerCurrentStage = c.from;
+        pdb.achievementHighestStage = c.highest;
+        beatBoss();
+        EXPECT_EQ(services.reports, c.reports) << "from stage " << c.from;
+    }
+}
+
 TEST_F(Progress, ReplayingAStageBelowTheHighestChangesNoRecord) {
     pdb.playerCurrentStage = 9;
     pdb.achievementHighestStage = 40;
