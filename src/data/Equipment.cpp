@@ -396,7 +396,7 @@ float Equipment::getExp(bool useTempExp) const {
 
 void Equipment::addMaterial(const Equipment& what, PlayerDatabase& pdb) {
     Equipment copy = what;
-    copy.temporaryEquipmentRefine.clear(); // a material's own preview plays no part
+    copy.temporaryEquipmentRefine.clear(); // a material's own preview does not count
     temporaryEquipmentRefine.push_back(RefineMaterial{&what, std::move(copy)});
     calculateTemporaryLevel(pdb);
 }

@@ -151,7 +151,7 @@ TEST(PlayerDatabaseRules, TheAttackBoostDoublesTheCachedDamageUntilItEnds) {
     pdb.ArrayMedal.push_back(MedalDog());
     pdb.ads_double_attack = FixedClock::kNow - 21600;
     EXPECT_EQ(pdb.getPlayerDamage().print(), "2");
-    EXPECT_EQ(pdb.highestAttack.print(), "1") << "the boost is not part of the squad attack";
+    EXPECT_EQ(pdb.highestAttack.print(), "1") << "the boost stays out of the squad attack";
     clock.runtime.clock().advance(1.0);
     EXPECT_EQ(pdb.getPlayerDamage().print(), "1");
     EXPECT_EQ(pdb.ads_double_attack, 0);
