@@ -10,9 +10,10 @@ namespace {
 uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
-uint32_t argb(const ArtColor& k) {
-    return (uint32_t(toByte(k.a)) << 24) | (uint32_t(toByte(k.r)) << 16) | (uint32_t(toByte(k.g)) << 8) |
-           uint32_t(toByte(k.b));
+// Packed as the pictures store it: red in the lowest byte.
+uint32_t pack(const ArtColor& k) {
+    return (uint32_t(toByte(k.a)) << 24) | (uint32_t(toByte(k.b)) << 16) | (uint32_t(toByte(k.g)) << 8) |
+           uint32_t(toByte(k.r));
 }
 } // namespace
 
@@ -50,10 +51,10 @@ void ArtCanvas::blend(int x, int y, const ArtColor& c, float coverage) {
     if (sa <= 0) return;
     uint32_t& d = image_.at(x, y);
     float da = (d >> 24) / 255.0f;
-    float dr = ((d >> 16) & 0xff) / 255.0f, dg = ((d >> 8) & 0xff) / 255.0f, db = (d & 0xff) / 255.0f;
+    float dr = (d & 0xff) / 255.0f, dg = ((d >> 8) & 0xff) / 255.0f, db = ((d >> 16) & 0xff) / 255.0f;
     float oa = sa + da * (1 - sa);
     auto ch = [&](float s, float t) { return oa > 0 ? (s * sa + t * da * (1 - sa)) / oa : 0.0f; };
-    d = argb(ArtColor{ch(c.r, dr), ch(c.g, dg), ch(c.b, db), oa});
+    d = pack(ArtColor{ch(c.r, dr), ch(c.g, dg), ch(c.b, db), oa});
 }
 
 void ArtCanvas::fillRect(float x0, float y0, float x1, float y1, const ArtColor& c) {
@@ -170,10 +171,10 @@ void ArtCanvas::label(std::string_view text, float cx, float cy, float maxWidth,
         s.pop_back();
     int w = BitmapFont::textWidth(s, scale), h = BitmapFont::kGlyphHeight * scale;
     int x = static_cast<int>(std::lround(cx - w / 2.0f)), y = static_cast<int>(std::lround(cy - h / 2.0f));
-    uint32_t outline = argb(ArtColor{0.08f, 0.08f, 0.1f, std::min(1.0f, c.a * 0.9f)});
+    uint32_t outline = pack(ArtColor{0.08f, 0.08f, 0.1f, std::min(1.0f, c.a * 0.9f)});
     int o = std::max(1, scale / 2);
     for (int oy = -1; oy <= 1; ++oy)
         for (int ox = -1; ox <= 1; ++ox)
             if (ox || oy) BitmapFont::draw(image_, s, x + ox * o, y + oy * o, scale, outline);
-    BitmapFont::draw(image_, s, x, y, scale, argb(c));
+    BitmapFont::draw(image_, s, x, y, scale, pack(c));
 }

@@ -121,14 +121,14 @@ int BitmapFont::textWidth(std::string_view text, int scale) {
     return n > 0 ? (n * kAdvance - 1) * scale : 0;
 }
 
-void BitmapFont::draw(PixelImage& image, std::string_view text, int x, int y, int scale, uint32_t argb) {
-    const uint32_t alpha = argb >> 24;
+void BitmapFont::draw(PixelImage& image, std::string_view text, int x, int y, int scale, uint32_t color) {
+    const uint32_t alpha = color >> 24;
     auto blend = [&](int px, int py) {
         if (px < 0 || py < 0 || px >= image.width || py >= image.height) return;
         uint32_t& d = image.at(px, py);
         uint32_t da = d >> 24;
         auto mixc = [&](int shift) {
-            uint32_t s = (argb >> shift) & 0xff, t = (d >> shift) & 0xff;
+            uint32_t s = (color >> shift) & 0xff, t = (d >> shift) & 0xff;
             return (s * alpha + t * (255 - alpha)) / 255;
         };
         uint32_t outA = alpha + da * (255 - alpha) / 255;

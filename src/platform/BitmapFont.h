@@ -19,8 +19,9 @@ class BitmapFont {
 
     // Width in pixels of `text` drawn at `scale` (ASCII bytes; UTF-8 sequences count once).
     static int textWidth(std::string_view text, int scale);
-    // Draws `text` with its top-left at (x, y), each font pixel a scale x scale square, blended over.
-    static void draw(PixelImage& image, std::string_view text, int x, int y, int scale, uint32_t argb);
+    // Draws `text` with its top-left at (x, y), each font pixel a scale x scale square, blended over;
+    // the colour is packed as the picture's pixels are.
+    static void draw(PixelImage& image, std::string_view text, int x, int y, int scale, uint32_t color);
 };
 
 } // namespace platform

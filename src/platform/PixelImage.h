@@ -1,5 +1,5 @@
 #pragma once
-// A picture in memory: rows top to bottom, pixels as 0xAARRGGBB.
+// A picture in memory: rows top to bottom, pixels as 0xAABBGGRR (bytes R, G, B, A in memory, as sprites).
 #include <cstdint>
 #include <vector>
 

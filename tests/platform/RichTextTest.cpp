@@ -24,6 +24,7 @@ std::string describe(const std::vector<TextRun>& runs) {
         }
         s += r.text;
         if (r.italic) s += "/i";
+        if (r.bold) s += "/b";
         if (r.size != 20) s += "/" + std::to_string(r.size);
         if (!(r.color == kWhite)) s += "/c";
     }
@@ -48,7 +49,8 @@ TEST(RichText, SplitsIntoStyledRuns) {
         {"nested <color=red>r<color=blue>b</color>r</color>", "nested |r/c|b/c|r/c"},
         {"unclosed <i>rest", "unclosed |rest/i"},
         {"stray </i>closer", "stray </i>closer"},
-        {"unknown <b>tag</b>", "unknown <b>tag</b>"},
+        {"<b>bold</b> <i><b>both</b></i>", "bold/b| |both/i/b"},
+        {"unknown <u>tag</u>", "unknown <u>tag</u>"},
         {"bad <color=nocolor>x</color>", "bad <color=nocolor>x</color>"},
         {"bad <size=abc>x", "bad <size=abc>x"},
         {"bad <size=0>x", "bad <size=0>x"},

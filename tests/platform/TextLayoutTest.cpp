@@ -9,7 +9,9 @@ namespace {
 // Every code point is half the size wide, lines are the size high, baselines at 0.8 of it: easy sums.
 class MonoMetrics : public FontMetrics {
   public:
-    float advance(char32_t, int size, bool italic) override { return size * 0.5f + (italic ? 1.0f : 0.0f); }
+    float advance(char32_t, int size, bool italic, bool bold) override {
+        return size * 0.5f + (italic ? 1.0f : 0.0f) + (bold ? 2.0f : 0.0f);
+    }
     float lineHeight(int size) override { return static_cast<float>(size); }
     float ascent(int size) override { return size * 0.8f; }
 };
@@ -42,6 +44,7 @@ TEST(TextLayout, PreferredWidthIsTheWidestLine) {
         {"äöü", 15},                  // three code points, not six bytes
         {"<size=20>ab</size>cd", 30}, // size tag changes advances
         {"<i>ab</i>", 12},
+        {"<b>ab</b>", 14},
         {"trailing   ", 40}, // trailing spaces take no room
         {"", 0},
     };

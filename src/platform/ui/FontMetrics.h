@@ -8,7 +8,7 @@ class FontMetrics {
   public:
     virtual ~FontMetrics() = default;
     // Advance of one code point at `size` pixels.
-    virtual float advance(char32_t codePoint, int size, bool italic) = 0;
+    virtual float advance(char32_t codePoint, int size, bool italic, bool bold) = 0;
     // Distance from one baseline to the next at line spacing 1.
     virtual float lineHeight(int size) = 0;
     // Distance from the top of a line to its baseline.

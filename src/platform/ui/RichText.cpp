@@ -42,7 +42,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-enum class TagKind { Color, Italic, Size };
+enum class TagKind { Color, Italic, Bold, Size };
 
 struct Tag {
     TagKind kind;
@@ -80,8 +80,8 @@ size_t readTag(std::string_view source, size_t pos, Tag& tag) {
         auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (ec != std::errc() || ptr != value.data() + value.size() || n <= 0 || n > 1000) return 0;
         tag.size = n;
-    } else if (equalsIgnoreCase(name, "i")) {
-        tag.kind = TagKind::Italic;
+    } else if (equalsIgnoreCase(name, "i") || equalsIgnoreCase(name, "b")) {
+        tag.kind = equalsIgnoreCase(name, "i") ? TagKind::Italic : TagKind::Bold;
         if (eq != std::string_view::npos) return 0;
     } else {
         return 0;
@@ -122,22 +122,23 @@ std::optional<TextColor> RichText::parseColor(std::string_view value) {
 }
 
 std::vector<TextRun> RichText::parse(std::string_view source, TextColor baseColor, int baseSize, bool rich,
-                                     bool baseItalic) {
+                                     bool baseItalic, bool baseBold) {
     std::vector<TextRun> runs;
     std::vector<Style> stack;
     TextColor color = baseColor;
     int size = baseSize;
     bool italic = baseItalic;
+    bool bold = baseBold;
     std::string pending;
 
     auto flush = [&] {
         if (pending.empty()) return;
         // Adjacent pieces with the same style merge, so a closed-and-reopened tag costs nothing.
         if (!runs.empty() && !runs.back().newline && runs.back().color == color && runs.back().size == size &&
-            runs.back().italic == italic) {
+            runs.back().italic == italic && runs.back().bold == bold) {
             runs.back().text += pending;
         } else {
-            runs.push_back(TextRun{std::move(pending), color, size, italic, false});
+            runs.push_back(TextRun{std::move(pending), color, size, italic, bold, false});
         }
         pending.clear();
     };
@@ -145,10 +146,12 @@ std::vector<TextRun> RichText::parse(std::string_view source, TextColor baseColo
         color = baseColor;
         size = baseSize;
         italic = baseItalic;
+        bold = baseBold;
         for (const auto& s : stack) {
             if (s.kind == TagKind::Color) color = s.color;
             if (s.kind == TagKind::Size) size = s.size;
             if (s.kind == TagKind::Italic) italic = true;
+            if (s.kind == TagKind::Bold) bold = true;
         }
     };
 
@@ -156,7 +159,7 @@ std::vector<TextRun> RichText::parse(std::string_view source, TextColor baseColo
         char c = source[i];
         if (c == '\n' || c == '\r') {
             flush();
-            runs.push_back(TextRun{"", color, size, italic, true});
+            runs.push_back(TextRun{"", color, size, italic, bold, true});
             i += (c == '\r' && i + 1 < source.size() && source[i + 1] == '\n') ? 2 : 1;
             continue;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// Rich-text markup of UI texts: colour, italic and size tags with line breaks, parsed into styled runs.
+// Rich-text markup of UI texts: colour, italic, bold and size tags with line breaks, parsed into styled runs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@ struct TextRun {
     TextColor color;
     int size = 14;
     bool italic = false;
+    bool bold = false;
     bool newline = false;
     bool operator==(const TextRun&) const = default;
 };
@@ -30,7 +31,8 @@ class RichText {
     // (unknown names, bad values, closers without an opener) are shown as typed, as players would see
     // a typo rather than lose text; an opener left unclosed styles the rest of the text.
     static std::vector<TextRun> parse(std::string_view source, TextColor baseColor, int baseSize,
-                                      bool rich = true, bool baseItalic = false);
+                                      bool rich = true, bool baseItalic = false,
+                                      bool baseBold = false);
 
     // "#RRGGBB", "#RRGGBBAA" (any case) or one of the colour names; empty when it is none of them.
     static std::optional<TextColor> parseColor(std::string_view value);

@@ -72,7 +72,7 @@ struct LineBuilder {
             const Cell& c = cells[i];
             const TextRun& run = runs[c.run];
             if (i == from || cells[i - 1].run != c.run)
-                line.pieces.push_back(PlacedGlyphs{"", run.color, run.size, run.italic, x, 0});
+                line.pieces.push_back(PlacedGlyphs{"", run.color, run.size, run.italic, run.bold, x, 0});
             PlacedGlyphs& p = line.pieces.back();
             p.text.append(run.text, c.byteStart, c.byteLen);
             p.width += c.advance;
@@ -147,8 +147,8 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, FontMetric
         for (size_t i = 0; i < run.text.size();) {
             size_t start = i;
             char32_t cp = decodeUtf8(run.text, i);
-            float adv = cp == U'\t' ? metrics.advance(U' ', run.size, run.italic) * 4
-                                    : metrics.advance(cp, run.size, run.italic);
+            float adv = cp == U'\t' ? metrics.advance(U' ', run.size, run.italic, run.bold) * 4
+                                    : metrics.advance(cp, run.size, run.italic, run.bold);
             cells.push_back(Cell{r, start, i - start, cp, adv});
         }
     }

@@ -23,6 +23,7 @@ struct PlacedGlyphs {
     TextColor color;
     int size = 14;
     bool italic = false;
+    bool bold = false;
     float x = 0;
     float width = 0;
 };

@@ -1,0 +1,437 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RichText.h"
+
+namespace platform {
+namespace {
+
+Uint8 byteOf(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void tintTexture(SDL_Texture* t, float r, float g, float b, float a) {
+    SDL_SetTextureColorMod(t, byteOf(r), byteOf(g), byteOf(b));
+    SDL_SetTextureAlphaMod(t, byteOf(a));
+}
+
+uint32_t packColor(const Color& c) {
+    return (uint32_t(byteOf(c.r)) << 24) | (uint32_t(byteOf(c.g)) << 16) | (uint32_t(byteOf(c.b)) << 8) |
+           uint32_t(byteOf(c.a));
+}
+
+Vec2 alignmentOf(TextAnchor a) {
+    int i = static_cast<int>(a);
+    return Vec2{static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [s, t] : sprites_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, g] : glyphs_)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
+    auto it = sprites_.find(&sprite);
+    if (it != sprites_.end() && !it->second.alive.expired()) return it->second.texture;
+    if (it != sprites_.end()) {
+        // Another sprite now lives where a released one was.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
+    SpriteTexture st;
+    if (!sprite.backendCache) sprite.backendCache = std::make_shared<int>(0);
+    st.alive = sprite.backendCache;
+    size_t needed = static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0));
+    if (sprite.width > 0 && sprite.height > 0 && sprite.pixels.size() >= needed) {
+        st.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width,
+                                       sprite.height);
+        if (st.texture) {
+            SDL_UpdateTexture(st.texture, nullptr, sprite.pixels.data(), sprite.width * 4);
+            SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    sprites_[&sprite] = st;
+    return st.texture;
+}
+
+const SdlRenderer::Glyph& SdlRenderer::glyph(char32_t cp, int pixelSize, bool italic, bool bold) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    uint64_t key = (uint64_t(cp) << 12) | (uint64_t(pixelSize) << 2) | (italic ? 1u : 0u) | (bold ? 2u : 0u);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    g.ascent = fonts_.ascent(pixelSize);
+    if (SDL_Surface* s = fonts_.renderGlyph(cp, pixelSize, italic, bold)) {
+        g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        g.width = s->w;
+        g.height = s->h;
+        SDL_FreeSurface(s);
+        if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    }
+    return glyphs_.emplace(key, g).first->second;
+}
+
+SDL_Texture* SdlRenderer::dotTexture() {
+    if (dot_) return dot_;
+    // A soft round dot: the default look of a particle.
+    const int n = 32;
+    std::vector<uint32_t> px(n * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            a = std::min(1.0f, a * 2.0f);
+            px[static_cast<size_t>(y * n + x)] = (uint32_t(byteOf(a)) << 24) | 0xffffffu;
+        }
+    dot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
+    if (dot_) {
+        SDL_UpdateTexture(dot_, nullptr, px.data(), n * 4);
+        SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    }
+    return dot_;
+}
+
+Vec2 SdlRenderer::toScreen(Vec3 w) const {
+    if (!hasCamera_) return Vec2{w.x, static_cast<float>(height_) - w.y};
+    return Vec2{(w.x - camera_.x) / worldPerPixel_ + width_ * 0.5f, height_ * 0.5f - (w.y - camera_.y) / worldPerPixel_};
+}
+
+void SdlRenderer::draw(Runtime& runtime, int width, int height, float pixelScale) {
+    width_ = width;
+    height_ = height;
+    pixelScale_ = pixelScale > 0 ? pixelScale : 1;
+    ++frame_;
+    Camera* cam = Camera::main();
+    hasCamera_ = cam && cam->worldPerPixel() > 0;
+    if (hasCamera_) {
+        worldPerPixel_ = cam->worldPerPixel();
+        camera_ = cam->gameObject()->worldPosition();
+    }
+    Color bg = cam ? cam->backgroundColor : Color::black();
+    SDL_SetRenderDrawColor(renderer_, byteOf(bg.r), byteOf(bg.g), byteOf(bg.b), 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clipMask_ = nullptr;
+    clipSet_ = false;
+
+    DrawList::build(runtime, items_);
+    for (const DrawItem& item : items_) {
+        applyClip(item);
+        switch (item.kind) {
+        case DrawItem::Kind::Sprite: drawSprite(item); break;
+        case DrawItem::Kind::Image: drawImage(item); break;
+        case DrawItem::Kind::Text: drawText(item); break;
+        case DrawItem::Kind::Particles: drawParticles(item); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    // Immediate-mode labels: screen pixels, over everything.
+    for (const GuiLabel& label : runtime.guiLabels()) {
+        auto runs = RichText::parse(label.text, TextColor{label.color.r, label.color.g, label.color.b, label.color.a},
+                                    label.fontSize);
+        TextLayoutOptions o;
+        o.wrapWidth = label.rect.width;
+        o.boxWidth = label.rect.width;
+        TextLayoutResult layout = TextLayout::layout(runs, fonts_, o);
+        drawLines(layout, Vec2{label.rect.x, label.rect.y}, 1.0f, 1.0f, Vec2{}, nullptr);
+    }
+
+    // Forget the layouts of texts that were not drawn for a while.
+    if (frame_ % 300 == 0)
+        for (auto it = texts_.begin(); it != texts_.end();)
+            it = frame_ - it->second.lastFrame > 300 ? texts_.erase(it) : std::next(it);
+}
+
+void SdlRenderer::applyClip(const DrawItem& item) {
+    if (item.mask == clipMask_ && (clipSet_ || !item.mask)) return;
+    clipMask_ = item.mask;
+    if (!item.mask) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipSet_ = false;
+        return;
+    }
+    // The intersection of every enabled mask from the nearest one up.
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(width_), y1 = static_cast<float>(height_);
+    for (const SceneObject* o = item.mask; o; o = o->parent()) {
+        auto* m = o->getComponent<RectMask2D>();
+        auto* rt = o->getComponent<RectTransform>();
+        if (!m || !m->enabled() || !rt) continue;
+        Vec3 c[4];
+        rt->worldCorners(c);
+        float mx0 = 1e30f, my0 = 1e30f, mx1 = -1e30f, my1 = -1e30f;
+        for (auto& w : c) {
+            Vec2 s = toScreen(w);
+            mx0 = std::min(mx0, s.x);
+            mx1 = std::max(mx1, s.x);
+            my0 = std::min(my0, s.y);
+            my1 = std::max(my1, s.y);
+        }
+        x0 = std::max(x0, mx0);
+        y0 = std::max(y0, my0);
+        x1 = std::min(x1, mx1);
+        y1 = std::min(y1, my1);
+    }
+    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               std::max(0, static_cast<int>(std::ceil(x1 - x0))), std::max(0, static_cast<int>(std::ceil(y1 - y0)))};
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-10, -10, 1, 1}; // clipped away entirely
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipSet_ = true;
+}
+
+void SdlRenderer::drawSprite(const DrawItem& item) {
+    auto* sr = static_cast<SpriteRenderer*>(item.component);
+    const Sprite* sprite = sr->sprite;
+    if (!sprite || sprite->pixelsPerUnit <= 0) return;
+    SDL_Texture* tex = textureOf(*sprite);
+    if (!tex) return;
+    SceneObject* o = item.object;
+    Vec3 scale = o->worldScale();
+    Vec2 c = toScreen(o->worldPosition());
+    float k = hasCamera_ ? 1.0f / worldPerPixel_ : 1.0f;
+    float w = sprite->worldWidth() * std::fabs(scale.x) * k, h = sprite->worldHeight() * std::fabs(scale.y) * k;
+    if (w < 0.01f || h < 0.01f) return;
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    int flip = SDL_FLIP_NONE;
+    if (sr->flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (sr->flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
+    tintTexture(tex, sr->color.r, sr->color.g, sr->color.b, sr->color.a * item.alpha);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -o->worldRotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawImage(const DrawItem& item) {
+    auto* img = static_cast<Image*>(item.component);
+    auto* rt = item.object->getComponent<RectTransform>();
+    if (!rt) return;
+    float alpha = img->color.a * item.alpha;
+    if (alpha <= 0.001f) return;
+    Vec3 wc[4];
+    rt->worldCorners(wc); // lower-left, upper-left, upper-right, lower-right
+    Vec2 ll = toScreen(wc[0]), ul = toScreen(wc[1]), ur = toScreen(wc[2]), lr = toScreen(wc[3]);
+    float fill = img->filled ? std::clamp(img->fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0) return;
+    SDL_Texture* tex = img->sprite ? textureOf(*img->sprite) : nullptr;
+    SDL_Color col{byteOf(img->color.r), byteOf(img->color.g), byteOf(img->color.b), byteOf(alpha)};
+    bool axisAligned = std::fabs(ul.x - ll.x) < 0.01f && std::fabs(lr.y - ll.y) < 0.01f;
+
+    // Corners of the part to draw, in the rectangle's own 0..1 coordinates (u right, v up).
+    auto at = [&](float u, float v) {
+        Vec2 bottom{ll.x + (lr.x - ll.x) * u, ll.y + (lr.y - ll.y) * u};
+        Vec2 top{ul.x + (ur.x - ul.x) * u, ul.y + (ur.y - ul.y) * u};
+        return Vec2{bottom.x + (top.x - bottom.x) * v, bottom.y + (top.y - bottom.y) * v};
+    };
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (img->preserveAspect && img->sprite && img->sprite->width > 0 && img->sprite->height > 0) {
+        float rw = std::hypot(lr.x - ll.x, lr.y - ll.y), rh = std::hypot(ul.x - ll.x, ul.y - ll.y);
+        float aspect = static_cast<float>(img->sprite->width) / static_cast<float>(img->sprite->height);
+        if (rw > 0 && rh > 0) {
+            if (rw / rh > aspect) {
+                float part = aspect * rh / rw;
+                u0 = (1 - part) / 2;
+                u1 = u0 + part;
+            } else {
+                float part = rw / aspect / rh;
+                v0 = (1 - part) / 2;
+                v1 = v0 + part;
+            }
+        }
+    }
+
+    if (img->filled && img->fillMethod == Image::FillMethod::Radial360 && fill < 1.0f) {
+        // A fan from the centre, starting at the bottom and turning clockwise, as cooldown dials do.
+        std::vector<SDL_Vertex> verts;
+        auto vert = [&](float u, float v) {
+            Vec2 p = at(u0 + (u1 - u0) * u, v0 + (v1 - v0) * v);
+            verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{u, 1 - v}});
+        };
+        const int steps = std::max(2, static_cast<int>(std::ceil(64 * fill)));
+        auto edge = [](float angle, float& u, float& v) {
+            float dx = std::sin(angle), dy = -std::cos(angle);
+            float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+            u = 0.5f + dx * t;
+            v = 0.5f + dy * t;
+        };
+        for (int i = 0; i < steps; ++i) {
+            float a0 = 6.2831853f * fill * i / steps, a1 = 6.2831853f * fill * (i + 1) / steps;
+            float ua, va, ub, vb;
+            edge(-a0, ua, va);
+            edge(-a1, ub, vb);
+            vert(0.5f, 0.5f);
+            vert(ua, va);
+            vert(ub, vb);
+        }
+        SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        return;
+    }
+    if (img->filled && fill < 1.0f) {
+        if (img->fillMethod == Image::FillMethod::Vertical) v1 = v0 + (v1 - v0) * fill;
+        else u1 = u0 + (u1 - u0) * fill;
+    }
+    if (axisAligned) {
+        Vec2 a = at(u0, v1), b = at(u1, v0); // top-left and bottom-right on screen
+        SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (!tex) {
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        int tw = img->sprite->width, th = img->sprite->height;
+        // Source part matching the fill: left part for horizontal, bottom part for vertical.
+        float su0 = 0, su1 = 1, sv0 = 0, sv1 = 1; // v from the bottom
+        if (img->filled && fill < 1.0f) {
+            if (img->fillMethod == Image::FillMethod::Vertical) sv1 = fill;
+            else su1 = fill;
+        }
+        SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround((1 - sv1) * th)),
+                     std::max(1, static_cast<int>(std::lround((su1 - su0) * tw))),
+                     std::max(1, static_cast<int>(std::lround((sv1 - sv0) * th)))};
+        tintTexture(tex, img->color.r, img->color.g, img->color.b, alpha);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    // Rotated or skewed rectangles: two triangles.
+    Vec2 p0 = at(u0, v0), p1 = at(u0, v1), p2 = at(u1, v1), p3 = at(u1, v0);
+    float su1 = 1, sv1 = 1;
+    if (img->filled && fill < 1.0f) {
+        if (img->fillMethod == Image::FillMethod::Vertical) sv1 = fill;
+        else su1 = fill;
+    }
+    SDL_Vertex v[4] = {
+        {SDL_FPoint{p0.x, p0.y}, col, SDL_FPoint{0, 1}},
+        {SDL_FPoint{p1.x, p1.y}, col, SDL_FPoint{0, 1 - sv1}},
+        {SDL_FPoint{p2.x, p2.y}, col, SDL_FPoint{su1, 1 - sv1}},
+        {SDL_FPoint{p3.x, p3.y}, col, SDL_FPoint{su1, 1}},
+    };
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+const TextLayoutResult& SdlRenderer::layoutOf(const Text& text, float boxW, float boxH, float alpha) {
+    Color c = text.color;
+    c.a *= alpha;
+    uint32_t packed = packColor(c);
+    CachedText& cached = texts_[&text];
+    cached.lastFrame = frame_;
+    if (cached.text == text.text && cached.fontSize == text.fontSize && cached.lineSpacing == text.lineSpacing &&
+        cached.boxW == boxW && cached.boxH == boxH && cached.alignment == static_cast<int>(text.alignment) &&
+        cached.rich == text.richText && cached.wrap == text.wrap && cached.italic == text.italic &&
+        cached.bold == text.bold && cached.color == packed && cached.layout.height > 0)
+        return cached.layout;
+    cached.text = text.text;
+    cached.fontSize = text.fontSize;
+    cached.lineSpacing = text.lineSpacing;
+    cached.boxW = boxW;
+    cached.boxH = boxH;
+    cached.alignment = static_cast<int>(text.alignment);
+    cached.rich = text.richText;
+    cached.wrap = text.wrap;
+    cached.italic = text.italic;
+    cached.bold = text.bold;
+    cached.color = packed;
+    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, c.a}, text.fontSize, text.richText, text.italic,
+                                text.bold);
+    Vec2 align = alignmentOf(text.alignment);
+    TextLayoutOptions o;
+    o.wrapWidth = text.wrap ? boxW : 0;
+    o.lineSpacing = text.lineSpacing;
+    o.alignX = align.x;
+    o.alignY = align.y;
+    o.boxWidth = boxW;
+    o.boxHeight = boxH;
+    cached.layout = TextLayout::layout(runs, fonts_, o);
+    return cached.layout;
+}
+
+void SdlRenderer::drawLines(const TextLayoutResult& layout, Vec2 topLeft, float unitsToPixels, float alpha,
+                            Vec2 offset, const float* tint) {
+    for (const TextLine& line : layout.lines) {
+        for (const PlacedGlyphs& piece : line.pieces) {
+            int px = static_cast<int>(std::lround(piece.size * unitsToPixels * pixelScale_));
+            if (px <= 0) continue;
+            float pen = topLeft.x + (line.x + piece.x) * unitsToPixels + offset.x;
+            float step = unitsToPixels; // layout advances are in text units
+            const float* c = tint ? tint : &piece.color.r;
+            float a = (tint ? tint[3] : piece.color.a) * alpha;
+            if (a <= 0.001f) continue;
+            for (size_t i = 0; i < piece.text.size();) {
+                char32_t cp = decodeUtf8(piece.text, i);
+                const Glyph& g = glyph(cp, px, piece.italic, piece.bold);
+                if (g.texture) {
+                    float top = topLeft.y + line.baseline * unitsToPixels - g.ascent / pixelScale_ + offset.y;
+                    SDL_FRect dst{pen, top, g.width / pixelScale_, g.height / pixelScale_};
+                    tintTexture(g.texture, c[0], c[1], c[2], a);
+                    SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+                }
+                pen += fonts_.advance(cp, piece.size, piece.italic, piece.bold) * step;
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawText(const DrawItem& item) {
+    auto* text = static_cast<Text*>(item.component);
+    auto* rt = item.object->getComponent<RectTransform>();
+    if (!rt || text->text.empty()) return;
+    if (text->color.a * item.alpha <= 0.001f) return;
+    Rect r = rt->rect();
+    Vec3 scale = item.object->worldScale();
+    float k = (hasCamera_ ? 1.0f / worldPerPixel_ : 1.0f) * std::fabs(scale.y);
+    if (k * text->fontSize < 1.0f) return; // too small to read
+    Vec2 topLeft = toScreen(item.object->transformPoint(Vec3{r.x, r.y + r.height, 0}));
+    const TextLayoutResult& layout = layoutOf(*text, r.width, r.height, item.alpha);
+    // Effects first, under the letters.
+    if (auto* shadow = item.object->getComponent<Shadow>(); shadow && shadow->enabled()) {
+        float d = shadow->effectDistance * k;
+        float tint[4] = {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b,
+                         shadow->effectColor.a * text->color.a};
+        drawLines(layout, topLeft, k, item.alpha, Vec2{d, d}, tint);
+    }
+    if (auto* outline = item.object->getComponent<Outline>(); outline && outline->enabled()) {
+        float d = outline->effectDistance * k;
+        float tint[4] = {outline->effectColor.r, outline->effectColor.g, outline->effectColor.b,
+                         outline->effectColor.a * text->color.a};
+        for (Vec2 off : {Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
+            drawLines(layout, topLeft, k, item.alpha, off, tint);
+    }
+    drawLines(layout, topLeft, k, 1.0f, Vec2{}, nullptr);
+}
+
+void SdlRenderer::drawParticles(const DrawItem& item) {
+    auto* ps = static_cast<ParticleSystem*>(item.component);
+    SDL_Texture* tex = ps->sprite ? textureOf(*ps->sprite) : dotTexture();
+    if (!tex) return;
+    float k = hasCamera_ ? 1.0f / worldPerPixel_ : 1.0f;
+    for (const auto& p : ps->particles()) {
+        float life = p.lifetime > 0 ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        float a = p.color.a * item.alpha * std::min(1.0f, life * 2.5f); // fade out over the last part of life
+        if (a <= 0.01f) continue;
+        Vec2 c = toScreen(p.position);
+        float s = std::max(1.0f, p.size * k);
+        SDL_FRect dst{c.x - s / 2, c.y - s / 2, s, s};
+        tintTexture(tex, p.color.r, p.color.g, p.color.b, a);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/ui/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/SortingLayers.h"
+
+namespace platform {
+namespace {
+
+struct Walk {
+    std::vector<DrawItem>& out;
+    uint32_t sequence = 0;
+
+    void visit(SceneObject* o, float alpha, bool blocks, const SceneObject* mask, const Canvas* canvas) {
+        if (!o->alive() || !o->activeInHierarchy()) return;
+        for (const auto& cp : o->components()) {
+            Component* c = cp.get();
+            if (!c->alive() || !c->enabled()) continue;
+            if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+                alpha *= g->alpha;
+                blocks = blocks && g->blocksRaycasts;
+            } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
+                (void)m;
+                mask = o;
+            } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+                canvas = cv;
+            }
+        }
+        for (const auto& cp : o->components()) {
+            Component* c = cp.get();
+            if (!c->alive() || !c->enabled()) continue;
+            DrawItem item;
+            item.object = o;
+            item.component = c;
+            item.alpha = alpha;
+            item.blocksRaycasts = blocks;
+            item.mask = mask;
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                if (!sr->sprite) continue;
+                item.kind = DrawItem::Kind::Sprite;
+                item.layer = SortingLayers::index(sr->sortingLayer);
+                item.order = sr->sortingOrder;
+            } else if (dynamic_cast<Image*>(c) || dynamic_cast<Text*>(c)) {
+                item.kind = dynamic_cast<Image*>(c) ? DrawItem::Kind::Image : DrawItem::Kind::Text;
+                item.inCanvas = canvas != nullptr;
+                item.layer = canvas ? SortingLayers::index(canvas->sortingLayer) : 0;
+                item.order = canvas ? canvas->sortingOrder : 0;
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+                if (ps->particles().empty()) continue;
+                item.kind = DrawItem::Kind::Particles;
+                // Effects show over what they are played on: over the canvas they sit in, else on the top layer.
+                item.inCanvas = canvas != nullptr;
+                item.layer = canvas ? SortingLayers::index(canvas->sortingLayer)
+                                    : static_cast<int>(SortingLayers::order().size()) - 1;
+                item.order = canvas ? canvas->sortingOrder : 0;
+            } else {
+                continue;
+            }
+            item.sequence = sequence++;
+            out.push_back(item);
+        }
+        for (int i = 0; i < o->childCount(); ++i)
+            if (SceneObject* ch = o->getChild(i)) visit(ch, alpha, blocks, mask, canvas);
+    }
+};
+
+} // namespace
+
+std::vector<DrawItem> DrawList::build(Runtime& runtime) {
+    std::vector<DrawItem> out;
+    build(runtime, out);
+    return out;
+}
+
+void DrawList::build(Runtime& runtime, std::vector<DrawItem>& out) {
+    out.clear();
+    Walk walk{out};
+    for (const auto& root : runtime.roots())
+        if (root) walk.visit(root.get(), 1.0f, true, nullptr, nullptr);
+    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.inCanvas != b.inCanvas) return a.inCanvas; // a canvas sits behind the world at equal keys
+        return a.sequence < b.sequence;
+    });
+}
+
+} // namespace platform
