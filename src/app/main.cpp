@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +16,15 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/sdl/SdlAssetFiles.h"
+#include "platform/sdl/SdlBackend.h"
+#include "content/PlaceholderAssets.h"
 
 namespace {
 
 constexpr const char* usage =
     "usage: tessarine [--data-dir DIR] [--headless] [--seconds S] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                 [--seed N] [--script FILE] [--screenshot FILE] [--language en|id|de]\n";
-
-// Until the window backend is in, a run without --headless plays this long headless.
-constexpr double windowlessSeconds = 5.0;
 
 struct CommandLine {
     std::string dataDir;
@@ -167,30 +168,54 @@ int main(int argc, char** argv) {
     options.language = cl.language;
     platform::Runtime runtime(options);
 
+    // Pictures and sounds: files under assets/ first, else the placeholders.
+    platform::SdlAssetFiles::install(runtime.resources(), platform::SdlAssetFiles::defaultRoot(), 100);
+    PlaceholderAssets::registerWith(runtime.resources());
+
+    // The headless backend runs the frames without a window and plays the script in both modes.
     platform::HeadlessBackend backend(std::move(script));
     backend.setInterruptFlag(&interrupted);
-    runtime.setBackend(&backend);
+    std::unique_ptr<platform::SdlBackend> window;
+    std::unique_ptr<platform::SdlBackend> offscreen;
+    if (cl.headless) {
+        runtime.setBackend(&backend);
+        // Screenshots of a headless run are drawn offscreen on demand.
+        backend.setScreenshotWriter([&offscreen](platform::Runtime& rt, const std::string& path) {
+            if (!offscreen) {
+                platform::SdlBackendOptions o;
+                o.offscreen = true;
+                o.audio = false;
+                offscreen = std::make_unique<platform::SdlBackend>(o);
+            }
+            return offscreen->writeScreenshot(rt, path);
+        });
+    } else {
+        window = std::make_unique<platform::SdlBackend>();
+        window->attach(runtime);
+        window->setScriptDriver(&backend);
+        backend.setScreenshotWriter([&window](platform::Runtime& rt, const std::string& path) {
+            return window->writeScreenshot(rt, path);
+        });
+        runtime.setBackend(window.get());
+    }
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
 
     std::optional<double> seconds = cl.seconds;
-    if (!cl.headless) {
-        std::fprintf(stderr, "tessarine: no window yet, running headless for %g seconds of game time\n",
-                     seconds.value_or(windowlessSeconds));
-        if (!seconds) seconds = windowlessSeconds;
-    }
 
     registerContent();
     if (!runtime.loadScene("Scenes/SceneGame")) return 1;
     runtime.run(seconds);
 
     int status = 0;
-    if (!cl.screenshotFile.empty() && !backend.writeScreenshot(runtime, cl.screenshotFile)) {
-        std::fprintf(stderr, "tessarine: cannot write the screenshot %s without a window backend\n",
-                     cl.screenshotFile.c_str());
-        status = 1;
+    if (!cl.screenshotFile.empty()) {
+        bool ok = window ? window->writeScreenshot(runtime, cl.screenshotFile)
+                         : backend.writeScreenshot(runtime, cl.screenshotFile);
+        if (!ok) {
+            std::fprintf(stderr, "tessarine: cannot write the screenshot %s\n", cl.screenshotFile.c_str());
+            status = 1;
+        }
     }
-    if (!cl.headless)
-        std::fprintf(stderr, "tessarine: the save file is in %s\n", runtime.files().dataPath().c_str());
+    runtime.setBackend(nullptr); // the window goes before the runtime
     return status;
 }

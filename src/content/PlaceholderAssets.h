@@ -1,6 +1,7 @@
 #pragma once
 // The content's generator of pictures and sounds, installed into the platform at start.
 #include "platform/AssetGenerator.h"
+#include "platform/Resources.h"
 
 class PlaceholderAssets : public platform::AssetGenerator {
   public:
@@ -9,4 +10,6 @@ class PlaceholderAssets : public platform::AssetGenerator {
 
     // Installs the placeholder generator for the resource service.
     static void install();
+    // Adds the placeholders to a runtime's resource store as its lowest-priority loaders.
+    static void registerWith(platform::ResourceStore& store, int priority = -100);
 };

@@ -11,6 +11,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Scene.h"
 #include "platform/SimpleEventDispatcher.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UiEventDispatcher.h"
 
 namespace platform {
 
@@ -47,7 +49,9 @@ Runtime::Runtime(RuntimeOptions options)
     }
     settings_ = std::make_unique<SettingsStore>(files_.dataPath().empty() ? nullptr : &files_, &log_);
     textMeasure_ = std::make_unique<FixedAdvanceTextMeasure>();
-    events_ = std::make_unique<SimpleEventDispatcher>();
+    // The UI's own raycast (draw order, masks) and layout phase, the same with and without a window.
+    events_ = std::make_unique<UiEventDispatcher>();
+    layoutPass_ = [this] { LayoutRebuilder::runLayoutPass(*this); };
     silentAudio_ = std::make_unique<SilentAudioOutput>();
     language_ = options_.language ? *options_.language : languageFromEnvironment();
 }

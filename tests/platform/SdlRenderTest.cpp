@@ -36,7 +36,7 @@ class RenderedFrame : public ::testing::Test {
         runtime->setBackend(backend.get());
         backend->attach(*runtime);
         runtime->setLayoutPass([this] { LayoutRebuilder::runLayoutPass(*runtime); });
-        PlaceholderAssets::install();
+        PlaceholderAssets::registerWith(runtime->resources());
 
         SceneObject* cam = createObject("Main Camera");
         auto* camera = cam->addComponent<Camera>();
@@ -71,13 +71,15 @@ class RenderedFrame : public ::testing::Test {
     bool near(int x, int y, int r, int g, int b, int tolerance = 30) const {
         int pr, pg, pb;
         rgbAt(x, y, pr, pg, pb);
-        return std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance && std::abs(pb - b) <= tolerance;
+        return std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
+               std::abs(pb - b) <= tolerance;
     }
     // Pixels in a box that differ from the background.
     int drawnIn(int x0, int y0, int x1, int y1) const {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += !near(x, y, 26, 26, 77, 8);
+            for (int x = x0; x < x1; ++x)
+                n += !near(x, y, 26, 26, 77, 8);
         return n;
     }
 

@@ -17,12 +17,12 @@ namespace platform {
 namespace {
 
 bool isRegularFile(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isDirectory(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -33,7 +33,8 @@ bool SdlAssetFiles::safePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
         for (char c : part) {
             unsigned char u = static_cast<unsigned char>(c);
@@ -60,7 +61,8 @@ std::string SdlAssetFiles::defaultRoot() {
 std::unique_ptr<Sprite> SdlAssetFiles::loadPng(const std::string& file, std::string name) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
-        Log::warning("Resources: cannot read picture " + file + " (" + IMG_GetError() + "); using the placeholder");
+        Log::warning("Resources: cannot read picture " + file + " (" + IMG_GetError() +
+                     "); using the placeholder");
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -77,7 +79,8 @@ std::unique_ptr<Sprite> SdlAssetFiles::loadPng(const std::string& file, std::str
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(sprite->pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -89,13 +92,14 @@ std::unique_ptr<AudioClip> SdlAssetFiles::loadWav(const std::string& file, std::
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
-        Log::warning("Resources: cannot read sound " + file + " (" + SDL_GetError() + "); using the placeholder");
+        Log::warning("Resources: cannot read sound " + file + " (" + SDL_GetError() +
+                     "); using the placeholder");
         return nullptr;
     }
     int channels = spec.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), spec.freq) < 0) {
         SDL_FreeWAV(buffer);
         Log::warning("Resources: cannot convert sound " + file + "; using the placeholder");
         return nullptr;

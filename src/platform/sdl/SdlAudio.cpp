@@ -2,18 +2,40 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
 
 namespace platform {
+namespace {
+
+bool exists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+// Asking SDL for a device where there is none makes the sound libraries print pages of errors; look first.
+bool soundMayExist() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    if (exists("/dev/snd")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        return exists(std::string(run) + "/pulse/native") || exists(std::string(run) + "/pipewire-0");
+    return false;
+}
+
+} // namespace
 
 SdlAudio::SdlAudio(bool open) {
     int rate = 44100;
-    if (open) {
+    if (open && !soundMayExist()) {
+        Log::warning("Audio: no audio device; the game runs silent");
+    } else if (open) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::warning(std::string("Audio: no audio device (") + SDL_GetError() + "); the game runs silent");
+            Log::warning(std::string("Audio: no audio device (") + SDL_GetError() +
+                         "); the game runs silent");
         } else {
             SDL_AudioSpec want{}, have{};
             want.freq = 44100;
@@ -24,7 +46,8 @@ SdlAudio::SdlAudio(bool open) {
             want.userdata = this;
             device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
             if (device_ == 0) {
-                Log::warning(std::string("Audio: no audio device (") + SDL_GetError() + "); the game runs silent");
+                Log::warning(std::string("Audio: no audio device (") + SDL_GetError() +
+                             "); the game runs silent");
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             } else {
                 rate = have.freq;

@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -20,29 +22,47 @@ namespace {
 std::optional<Key> keyOf(SDL_Keycode k) {
     switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_e: return Key::E;
-    case SDLK_r: return Key::R;
-    case SDLK_q: return Key::Q;
-    case SDLK_d: return Key::D;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_o: return Key::O;
-    case SDLK_k: return Key::K;
-    case SDLK_l: return Key::L;
-    case SDLK_p: return Key::P;
-    case SDLK_t: return Key::T;
-    case SDLK_y: return Key::Y;
-    default: return std::nullopt;
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_r:
+        return Key::R;
+    case SDLK_q:
+        return Key::Q;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_o:
+        return Key::O;
+    case SDLK_k:
+        return Key::K;
+    case SDLK_l:
+        return Key::L;
+    case SDLK_p:
+        return Key::P;
+    case SDLK_t:
+        return Key::T;
+    case SDLK_y:
+        return Key::Y;
+    default:
+        return std::nullopt;
     }
 }
 
 int mouseIndex(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -55,12 +75,18 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
 
-    if (!options_.offscreen) {
+    // Without any display to talk to, trying the video drivers only prints errors.
+    bool displayMayExist =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!options_.offscreen && !displayMayExist) {
+        Log::warning("Window: no display; drawing offscreen");
+    } else if (!options_.offscreen) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::warning(std::string("Window: no display (") + SDL_GetError() + "); drawing offscreen");
         } else {
             window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       options_.width, options_.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (window_) {
                 Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
                 renderer_ = SDL_CreateRenderer(window_, -1, flags);
@@ -72,7 +98,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
                 }
             }
             if (!renderer_) {
-                Log::warning(std::string("Window: cannot open a window (") + SDL_GetError() + "); drawing offscreen");
+                Log::warning(std::string("Window: cannot open a window (") + SDL_GetError() +
+                             "); drawing offscreen");
                 if (window_) SDL_DestroyWindow(window_);
                 window_ = nullptr;
                 SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,7 +107,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         }
     }
     if (!renderer_) {
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        target_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
         if (!renderer_) Log::error(std::string("Window: cannot draw at all (") + SDL_GetError() + ")");
     }
@@ -128,7 +156,7 @@ void SdlBackend::setMinimised(Runtime& runtime, bool minimised) {
 
 bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
     SDL_Event e;
-    bool keepGoing = true;
+    bool keepGoing = !script_ || script_->beginFrame(runtime, input);
     auto pointer = [&](int id, PointerPhase phase, float x, float y) {
         PointerSample s;
         s.id = id;
@@ -150,7 +178,9 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
             break;
         }
         switch (e.type) {
-        case SDL_QUIT: keepGoing = false; break;
+        case SDL_QUIT:
+            keepGoing = false;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 setMinimised(runtime, true);
@@ -159,8 +189,12 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
                 setMinimised(runtime, false);
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepGoing = false;
             break;
-        case SDL_APP_WILLENTERBACKGROUND: setMinimised(runtime, true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setMinimised(runtime, false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setMinimised(runtime, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setMinimised(runtime, false);
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat)
                 if (auto k = keyOf(e.key.keysym.sym)) input.pressKey(*k);
@@ -174,7 +208,9 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
             if (b < 0) break;
             input.mouseDown[static_cast<size_t>(b)] = true;
             input.mouseHeld[static_cast<size_t>(b)] = true;
-            if (b == 0) pointer(0, PointerPhase::Began, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (b == 0)
+                pointer(0, PointerPhase::Began, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y));
             break;
         }
         case SDL_MOUSEBUTTONUP: {
@@ -183,14 +219,18 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
             if (b < 0) break;
             if (input.mouseHeld[static_cast<size_t>(b)]) input.mouseUp[static_cast<size_t>(b)] = true;
             input.mouseHeld[static_cast<size_t>(b)] = false;
-            if (b == 0) pointer(0, PointerPhase::Ended, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (b == 0)
+                pointer(0, PointerPhase::Ended, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y));
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.mousePosition = Vec2{static_cast<float>(e.motion.x), static_cast<float>(options_.height - e.motion.y)};
+            input.mousePosition =
+                Vec2{static_cast<float>(e.motion.x), static_cast<float>(options_.height - e.motion.y)};
             if (input.mouseHeld[0])
-                pointer(0, PointerPhase::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                pointer(0, PointerPhase::Moved, static_cast<float>(e.motion.x),
+                        static_cast<float>(e.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -203,9 +243,10 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
                 touchPointer_ = 0;
                 touchFinger_ = e.tfinger.fingerId;
             }
-            id = (touchPointer_ == 0 && e.tfinger.fingerId == touchFinger_) ? 0
-                                                                            : 1 + static_cast<int>(e.tfinger.fingerId % 64);
-            PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Began
+            id = (touchPointer_ == 0 && e.tfinger.fingerId == touchFinger_)
+                     ? 0
+                     : 1 + static_cast<int>(e.tfinger.fingerId % 64);
+            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
                                  : e.type == SDL_FINGERUP ? PointerPhase::Ended
                                                           : PointerPhase::Moved;
             pointer(id, phase, x, y);
@@ -219,7 +260,8 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return keepGoing;
@@ -249,7 +291,9 @@ void SdlBackend::endFrame(Runtime&) {
     }
 }
 
-AudioOutput& SdlBackend::audio() { return *audio_; }
+AudioOutput& SdlBackend::audio() {
+    return *audio_;
+}
 
 bool SdlBackend::capture(Runtime& runtime, std::vector<uint32_t>& pixels, int& w, int& h) {
     if (!drawer_) return false;
@@ -272,11 +316,14 @@ bool SdlBackend::writeScreenshot(Runtime& runtime, const std::string& path) {
         Log::error("screenshot: cannot read the frame; " + path + " not written");
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
     if (shot) SDL_FreeSurface(shot);
-    if (!ok) Log::error("screenshot: cannot write " + path + " (" + SDL_GetError() + ")");
-    else Log::info("screenshot written: " + path);
+    if (!ok)
+        Log::error("screenshot: cannot write " + path + " (" + SDL_GetError() + ")");
+    else
+        Log::info("screenshot written: " + path);
     return ok;
 }
 

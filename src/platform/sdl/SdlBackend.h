@@ -16,12 +16,13 @@ struct SDL_Surface;
 
 namespace platform {
 
+class HeadlessBackend;
 class SdlAudio;
 class SdlFonts;
 class SdlRenderer;
 
 struct SdlBackendOptions {
-    int width = 540;  // the game's logical screen
+    int width = 540; // the game's logical screen
     int height = 960;
     bool offscreen = false; // never open a window
     bool audio = true;
@@ -53,6 +54,9 @@ class SdlBackend : public Backend {
     void openUrl(const std::string& url) override;
     void setTargetFrameRate(int fps) override { targetFps_ = fps > 0 ? fps : 60; }
 
+    // Timed script input (taps, keys, pause, screenshots) played alongside the player's own.
+    void setScriptDriver(HeadlessBackend* driver) { script_ = driver; }
+
     bool hasWindow() const { return window_ != nullptr; }
     std::shared_ptr<SdlFonts> fonts() const { return fonts_; }
     // Frames drawn so far.
@@ -75,6 +79,7 @@ class SdlBackend : public Backend {
     uint64_t lastCounter_ = 0;
     uint64_t frameStart_ = 0;
     int64_t framesDrawn_ = 0;
+    HeadlessBackend* script_ = nullptr;
     int touchPointer_ = -1; // the finger that acts as pointer 0
     int64_t touchFinger_ = 0;
 };

@@ -13,7 +13,9 @@ namespace platform {
 namespace {
 
 // Sizes outside this range are clamped: a broken size must not ask SDL2_ttf for a huge font.
-int clampSize(int size) { return std::clamp(size, 1, 512); }
+int clampSize(int size) {
+    return std::clamp(size, 1, 512);
+}
 
 bool readable(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -55,10 +57,12 @@ std::string SdlFonts::firstOpenable(const std::vector<std::string>& paths) {
     return {};
 }
 
-SdlFonts::SdlFonts(std::vector<std::string> regular, std::vector<std::string> italic, std::vector<std::string> bold) {
+SdlFonts::SdlFonts(std::vector<std::string> regular, std::vector<std::string> italic,
+                   std::vector<std::string> bold) {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ttfReady_) {
-        Log::warning(std::string("Fonts: SDL_ttf could not start (") + SDL_GetError() + "); using the pixel font");
+        Log::warning(std::string("Fonts: SDL_ttf could not start (") + SDL_GetError() +
+                     "); using the pixel font");
         return;
     }
     regularPath_ = firstOpenable(regular);
@@ -133,7 +137,8 @@ SDL_Surface* SdlFonts::renderGlyph(char32_t cp, int size, bool italic, bool bold
     // The pixel font, scaled to the size, keeps text readable without any font file.
     int scale = std::max(1, size / 10);
     int w = BitmapFont::kAdvance * scale, h = static_cast<int>(lineHeight(size));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, 7 * scale), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, 7 * scale), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0);
     const uint8_t* g = BitmapFont::glyph(cp);

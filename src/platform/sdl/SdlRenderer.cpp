@@ -21,7 +21,9 @@
 namespace platform {
 namespace {
 
-Uint8 byteOf(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byteOf(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void tintTexture(SDL_Texture* t, float r, float g, float b, float a) {
     SDL_SetTextureColorMod(t, byteOf(r), byteOf(g), byteOf(b));
@@ -61,10 +63,11 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
     SpriteTexture st;
     if (!sprite.backendCache) sprite.backendCache = std::make_shared<int>(0);
     st.alive = sprite.backendCache;
-    size_t needed = static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0));
+    size_t needed =
+        static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0));
     if (sprite.width > 0 && sprite.height > 0 && sprite.pixels.size() >= needed) {
-        st.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width,
-                                       sprite.height);
+        st.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       sprite.width, sprite.height);
         if (st.texture) {
             SDL_UpdateTexture(st.texture, nullptr, sprite.pixels.data(), sprite.width * 4);
             SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
@@ -113,7 +116,8 @@ SDL_Texture* SdlRenderer::dotTexture() {
 
 Vec2 SdlRenderer::toScreen(Vec3 w) const {
     if (!hasCamera_) return Vec2{w.x, static_cast<float>(height_) - w.y};
-    return Vec2{(w.x - camera_.x) / worldPerPixel_ + width_ * 0.5f, height_ * 0.5f - (w.y - camera_.y) / worldPerPixel_};
+    return Vec2{(w.x - camera_.x) / worldPerPixel_ + width_ * 0.5f,
+                height_ * 0.5f - (w.y - camera_.y) / worldPerPixel_};
 }
 
 void SdlRenderer::draw(Runtime& runtime, int width, int height, float pixelScale) {
@@ -139,18 +143,27 @@ void SdlRenderer::draw(Runtime& runtime, int width, int height, float pixelScale
     for (const DrawItem& item : items_) {
         applyClip(item);
         switch (item.kind) {
-        case DrawItem::Kind::Sprite: drawSprite(item); break;
-        case DrawItem::Kind::Image: drawImage(item); break;
-        case DrawItem::Kind::Text: drawText(item); break;
-        case DrawItem::Kind::Particles: drawParticles(item); break;
+        case DrawItem::Kind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawItem::Kind::Image:
+            drawImage(item);
+            break;
+        case DrawItem::Kind::Text:
+            drawText(item);
+            break;
+        case DrawItem::Kind::Particles:
+            drawParticles(item);
+            break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     // Immediate-mode labels: screen pixels, over everything.
     for (const GuiLabel& label : runtime.guiLabels()) {
-        auto runs = RichText::parse(label.text, TextColor{label.color.r, label.color.g, label.color.b, label.color.a},
-                                    label.fontSize);
+        auto runs =
+            RichText::parse(label.text, TextColor{label.color.r, label.color.g, label.color.b, label.color.a},
+                            label.fontSize);
         TextLayoutOptions o;
         o.wrapWidth = label.rect.width;
         o.boxWidth = label.rect.width;
@@ -194,7 +207,8 @@ void SdlRenderer::applyClip(const DrawItem& item) {
         y1 = std::min(y1, my1);
     }
     SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-               std::max(0, static_cast<int>(std::ceil(x1 - x0))), std::max(0, static_cast<int>(std::ceil(y1 - y0)))};
+               std::max(0, static_cast<int>(std::ceil(x1 - x0))),
+               std::max(0, static_cast<int>(std::ceil(y1 - y0)))};
     if (r.w == 0 || r.h == 0) r = SDL_Rect{-10, -10, 1, 1}; // clipped away entirely
     SDL_RenderSetClipRect(renderer_, &r);
     clipSet_ = true;
@@ -210,14 +224,16 @@ void SdlRenderer::drawSprite(const DrawItem& item) {
     Vec3 scale = o->worldScale();
     Vec2 c = toScreen(o->worldPosition());
     float k = hasCamera_ ? 1.0f / worldPerPixel_ : 1.0f;
-    float w = sprite->worldWidth() * std::fabs(scale.x) * k, h = sprite->worldHeight() * std::fabs(scale.y) * k;
+    float w = sprite->worldWidth() * std::fabs(scale.x) * k,
+          h = sprite->worldHeight() * std::fabs(scale.y) * k;
     if (w < 0.01f || h < 0.01f) return;
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     int flip = SDL_FLIP_NONE;
     if (sr->flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (sr->flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
     tintTexture(tex, sr->color.r, sr->color.g, sr->color.b, sr->color.a * item.alpha);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -o->worldRotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -o->worldRotationZ(), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::drawImage(const DrawItem& item) {
@@ -285,8 +301,10 @@ void SdlRenderer::drawImage(const DrawItem& item) {
         return;
     }
     if (img->filled && fill < 1.0f) {
-        if (img->fillMethod == Image::FillMethod::Vertical) v1 = v0 + (v1 - v0) * fill;
-        else u1 = u0 + (u1 - u0) * fill;
+        if (img->fillMethod == Image::FillMethod::Vertical)
+            v1 = v0 + (v1 - v0) * fill;
+        else
+            u1 = u0 + (u1 - u0) * fill;
     }
     if (axisAligned) {
         Vec2 a = at(u0, v1), b = at(u1, v0); // top-left and bottom-right on screen
@@ -300,8 +318,10 @@ void SdlRenderer::drawImage(const DrawItem& item) {
         // Source part matching the fill: left part for horizontal, bottom part for vertical.
         float su0 = 0, su1 = 1, sv0 = 0, sv1 = 1; // v from the bottom
         if (img->filled && fill < 1.0f) {
-            if (img->fillMethod == Image::FillMethod::Vertical) sv1 = fill;
-            else su1 = fill;
+            if (img->fillMethod == Image::FillMethod::Vertical)
+                sv1 = fill;
+            else
+                su1 = fill;
         }
         SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround((1 - sv1) * th)),
                      std::max(1, static_cast<int>(std::lround((su1 - su0) * tw))),
@@ -314,8 +334,10 @@ void SdlRenderer::drawImage(const DrawItem& item) {
     Vec2 p0 = at(u0, v0), p1 = at(u0, v1), p2 = at(u1, v1), p3 = at(u1, v0);
     float su1 = 1, sv1 = 1;
     if (img->filled && fill < 1.0f) {
-        if (img->fillMethod == Image::FillMethod::Vertical) sv1 = fill;
-        else su1 = fill;
+        if (img->fillMethod == Image::FillMethod::Vertical)
+            sv1 = fill;
+        else
+            su1 = fill;
     }
     SDL_Vertex v[4] = {
         {SDL_FPoint{p0.x, p0.y}, col, SDL_FPoint{0, 1}},
@@ -333,10 +355,11 @@ const TextLayoutResult& SdlRenderer::layoutOf(const Text& text, float boxW, floa
     uint32_t packed = packColor(c);
     CachedText& cached = texts_[&text];
     cached.lastFrame = frame_;
-    if (cached.text == text.text && cached.fontSize == text.fontSize && cached.lineSpacing == text.lineSpacing &&
-        cached.boxW == boxW && cached.boxH == boxH && cached.alignment == static_cast<int>(text.alignment) &&
-        cached.rich == text.richText && cached.wrap == text.wrap && cached.italic == text.italic &&
-        cached.bold == text.bold && cached.color == packed && cached.layout.height > 0)
+    if (cached.text == text.text && cached.fontSize == text.fontSize &&
+        cached.lineSpacing == text.lineSpacing && cached.boxW == boxW && cached.boxH == boxH &&
+        cached.alignment == static_cast<int>(text.alignment) && cached.rich == text.richText &&
+        cached.wrap == text.wrap && cached.italic == text.italic && cached.bold == text.bold &&
+        cached.color == packed && cached.layout.height > 0)
         return cached.layout;
     cached.text = text.text;
     cached.fontSize = text.fontSize;
@@ -349,8 +372,8 @@ const TextLayoutResult& SdlRenderer::layoutOf(const Text& text, float boxW, floa
     cached.italic = text.italic;
     cached.bold = text.bold;
     cached.color = packed;
-    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, c.a}, text.fontSize, text.richText, text.italic,
-                                text.bold);
+    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, c.a}, text.fontSize, text.richText,
+                                text.italic, text.bold);
     Vec2 align = alignmentOf(text.alignment);
     TextLayoutOptions o;
     o.wrapWidth = text.wrap ? boxW : 0;

@@ -11,10 +11,12 @@
 namespace platform {
 
 float CanvasScaler::scaleFactorFor(float screenWidth, float screenHeight) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
     // Blend in log space, so that half-way between the two fits is the geometric mean.
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float logW = std::log2(screenWidth / referenceResolution.x), logH = std::log2(screenHeight / referenceResolution.y);
+    float logW = std::log2(screenWidth / referenceResolution.x),
+          logH = std::log2(screenHeight / referenceResolution.y);
     return std::pow(2.0f, logW + (logH - logW) * match);
 }
 

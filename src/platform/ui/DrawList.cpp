@@ -57,7 +57,8 @@ struct Walk {
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
                 if (ps->particles().empty()) continue;
                 item.kind = DrawItem::Kind::Particles;
-                // Effects show over what they are played on: over the canvas they sit in, else on the top layer.
+                // Effects show over what they are played on: over the canvas they sit in, else on the top
+                // layer.
                 item.inCanvas = canvas != nullptr;
                 item.layer = canvas ? SortingLayers::index(canvas->sortingLayer)
                                     : static_cast<int>(SortingLayers::order().size()) - 1;

@@ -16,13 +16,13 @@ struct DrawItem {
     Kind kind = Kind::Sprite;
     SceneObject* object = nullptr;
     Component* component = nullptr;
-    float alpha = 1;                       // product of the canvas groups above
-    bool blocksRaycasts = true;            // no canvas group above says otherwise
-    const SceneObject* mask = nullptr;     // nearest object above (or itself) with a clipping mask
+    float alpha = 1;                   // product of the canvas groups above
+    bool blocksRaycasts = true;        // no canvas group above says otherwise
+    const SceneObject* mask = nullptr; // nearest object above (or itself) with a clipping mask
     int layer = 0;
     int order = 0;
     bool inCanvas = false;
-    uint32_t sequence = 0;                 // hierarchy order
+    uint32_t sequence = 0; // hierarchy order
 };
 
 class DrawList {

@@ -66,8 +66,10 @@ void HorizontalOrVerticalLayoutGroup::arrange() {
     }
     float extraEach = 0, gapExtra = 0;
     float freeRoom = std::max(0.0f, innerMain - total);
-    if (expandMain && controlMain) extraEach = freeRoom / static_cast<float>(children.size());
-    else if (expandMain && children.size() > 1) gapExtra = freeRoom / static_cast<float>(children.size());
+    if (expandMain && controlMain)
+        extraEach = freeRoom / static_cast<float>(children.size());
+    else if (expandMain && children.size() > 1)
+        gapExtra = freeRoom / static_cast<float>(children.size());
     Vec2 align = alignmentOf(childAlignment);
     float used = total + (expandMain ? freeRoom : 0);
     float offset = expandMain ? (controlMain ? 0 : gapExtra / 2)

@@ -30,14 +30,16 @@ void LayoutRebuilder::rebuild(SceneObject* o) {
 
 Vec2 LayoutRebuilder::preferredSize(const RectTransform& rect) {
     const SceneObject* o = rect.gameObject();
-    if (auto* group = o->getComponent<LayoutGroup>(); group && group->enabled()) return group->preferredSize();
+    if (auto* group = o->getComponent<LayoutGroup>(); group && group->enabled())
+        return group->preferredSize();
     if (auto* text = o->getComponent<Text>(); text && text->enabled())
         return Vec2{text->preferredWidth(), text->preferredHeight()};
     return rect.size;
 }
 
 void LayoutRebuilder::arrangeAgain(RectTransform& rect) {
-    if (auto* group = rect.gameObject()->getComponent<LayoutGroup>(); group && group->enabled()) group->arrange();
+    if (auto* group = rect.gameObject()->getComponent<LayoutGroup>(); group && group->enabled())
+        group->arrange();
 }
 
 } // namespace platform

@@ -31,8 +31,7 @@ class RichText {
     // (unknown names, bad values, closers without an opener) are shown as typed, as players would see
     // a typo rather than lose text; an opener left unclosed styles the rest of the text.
     static std::vector<TextRun> parse(std::string_view source, TextColor baseColor, int baseSize,
-                                      bool rich = true, bool baseItalic = false,
-                                      bool baseBold = false);
+                                      bool rich = true, bool baseItalic = false, bool baseBold = false);
 
     // "#RRGGBB", "#RRGGBBAA" (any case) or one of the colour names; empty when it is none of them.
     static std::optional<TextColor> parseColor(std::string_view value);

@@ -83,7 +83,8 @@ void ScrollRect::onDrag(const PointerEvent& e) {
         o->setLocalPosition(Vec3{p.x + fix.x, p.y + fix.y, p.z});
     }
     float dt = Time::unscaledDeltaTime();
-    if (dt > 0) velocity_ = Vec2{velocity_.x * 0.5f + delta.x / dt * 0.5f, velocity_.y * 0.5f + delta.y / dt * 0.5f};
+    if (dt > 0)
+        velocity_ = Vec2{velocity_.x * 0.5f + delta.x / dt * 0.5f, velocity_.y * 0.5f + delta.y / dt * 0.5f};
 }
 
 void ScrollRect::onEndDrag(const PointerEvent&) {

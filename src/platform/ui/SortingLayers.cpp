@@ -11,11 +11,14 @@ std::vector<std::string>& layers() {
 } // namespace
 
 void SortingLayers::setOrder(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayers::order() { return layers(); }
+const std::vector<std::string>& SortingLayers::order() {
+    return layers();
+}
 
 int SortingLayers::index(std::string_view name) {
     const auto& l = layers();

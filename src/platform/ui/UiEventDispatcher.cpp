@@ -41,7 +41,8 @@ SceneObject* UiEventDispatcher::raycast(Runtime& runtime, Vec2 screen) {
             auto* sr = static_cast<SpriteRenderer*>(d.component);
             Vec3 local = d.object->inverseTransformPoint(world);
             float w = sr->sprite->worldWidth(), h = sr->sprite->worldHeight();
-            if (local.x >= -w / 2 && local.x <= w / 2 && local.y >= -h / 2 && local.y <= h / 2) return d.object;
+            if (local.x >= -w / 2 && local.x <= w / 2 && local.y >= -h / 2 && local.y <= h / 2)
+                return d.object;
         }
     }
     return nullptr;
