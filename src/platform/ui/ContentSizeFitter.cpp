@@ -1,6 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
