@@ -1,6 +1,9 @@
 #include "battle/BossManager.h"
 
+#include "core/ExtensionMethod.h"
+#include "core/TweenManager.h"
 #include "data/PlayerDatabase.h"
+#include "localization/LanguageManager.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"
 #include "platform/App.h"
@@ -57,7 +60,9 @@ void BossManager::ctr() {
     }
 
     // The managers, in this order; each one's creation step finds the ones before it in place.
-    // (Tween, language, asset, sound, particle and services managers are added here as they come.)
+    // (Asset, sound, particle and services managers follow the language manager as they come.)
+    gameObject()->addComponent<TweenManager>();
+    gameObject()->addComponent<LanguageManager>();
 
     playerDatabase.reset();
     if (!Tuning::DisableLoadGame) LoadGame();
@@ -99,8 +104,15 @@ void BossManager::SaveGame() {
 
 void BossManager::ChangeScene(const std::string& what) {
     storedSceneName = what;
-    // The overlay fades in over the same 0.4 s once the tween engine drives it.
-    schedule("delayedChangeScene", 0.4f, &BossManager::delayedChangeScene);
+    platform::SceneObject* overlay = gameObject()->findChild("BlackScreen");
+    if (overlay == nullptr) {
+        schedule("delayedChangeScene", 0.4f, &BossManager::delayedChangeScene);
+        return;
+    }
+    platform::Ref<BossManager> self(this);
+    ExtensionMethod::FadeIn(overlay, 0.4f, [self] {
+        if (BossManager* root = self.get()) root->delayedChangeScene();
+    });
 }
 
 void BossManager::delayedChangeScene() {
