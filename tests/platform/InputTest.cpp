@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PlatformTestSupport.h"
+#include "platform/PointerEvent.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+
+using namespace platform;
+
+namespace {
+// A UI button that records presses and releases, and whether the global release was seen in that frame.
+struct Button : Component, PointerHandler {
+    Lines* log;
+    explicit Button(Lines* l) : log(l) {}
+    void onPointerDown(const PointerEvent&) override { log->push_back(gameObject()->name + ":down"); }
+    void onPointerUp(const PointerEvent& e) override {
+        log->push_back(gameObject()->name + ":up" + (Input::getMouseButtonUp(0) ? "+release" : ""));
+        EXPECT_EQ(e.pointerPress.get(), gameObject());
+    }
+};
+
+struct KeyWatcher : Component {
+    Lines* log;
+    explicit KeyWatcher(Lines* l) : log(l) {}
+    void onUpdate() override {
+        if (Input::getKeyDown(Key::Escape)) log->push_back("escape down");
+        if (Input::getKey(Key::Escape)) log->push_back("escape held");
+        if (Input::getKeyUp(Key::Escape)) log->push_back("escape up");
+    }
+};
+} // namespace
+
+TEST(Input, ScriptedTapPressesInOneFrameAndReleasesInTheNext) {
+    Runtime rt(quietOptions());
+    HeadlessBackend backend;
+    rt.setBackend(&backend);
+    Lines log;
+    SceneObject* button = createObject("ButtonTabMedal");
+    // The handler sits on the parent; the tap lands on its label and goes up to it.
+    createObject("Text", button);
+    button->addComponent<Button>(&log);
+    rt.frame();
+    backend.queueTap("Text");
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"ButtonTabMedal:down"}));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"ButtonTabMedal:down", "ButtonTabMedal:up+release"}));
+    rt.frame();
+    EXPECT_FALSE(Input::getMouseButtonUp(0));
+}
+
+TEST(Input, KeyEdgesLastOneFrame) {
+    Runtime rt(quietOptions());
+    HeadlessBackend backend;
+    rt.setBackend(&backend);
+    Lines log;
+    createObject("Popup")->addComponent<KeyWatcher>(&log);
+    rt.frame();
+    backend.queueKey(Key::Escape);
+    rt.frame();
+    rt.frame();
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"escape down", "escape held", "escape up"}));
+}
+
+TEST(Input, RaycastFindsTheTopmostTargetAndSkipsNonTargets) {
+    Runtime rt(quietOptions());
+    Lines log;
+    auto button = [&](const char* name, Vec3 pos, bool target) {
+        SceneObject* o = createObject(name);
+        o->setLocalPosition(pos);
+        o->addComponent<RectTransform>()->size = {100, 100};
+        o->addComponent<Image>()->raycastTarget = target;
+        o->addComponent<Button>(&log);
+        return o;
+    };
+    SceneObject* below = button("Below", {200, 200, 0}, true);
+    SceneObject* above = button("Above", {220, 220, 0}, true);
+    button("Glass", {200, 200, 0}, false);
+    EXPECT_EQ(rt.events().raycast(rt, {210, 210}), above);
+    EXPECT_EQ(rt.events().raycast(rt, {160, 160}), below);
+    EXPECT_EQ(rt.events().raycast(rt, {400, 400}), nullptr);
+    above->setActive(false);
+    EXPECT_EQ(rt.events().raycast(rt, {210, 210}), below);
+}
+
+TEST(Input, ScriptActionsRunInTheFrameTheyAreDue) {
+    auto parsed = parseScript(
+        "# a comment\n\n0.5 key Esc\n  0.25   tap  Button Close  \n1 away 2.5\n1 quit\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.actions.size(), 4u);
+    EXPECT_EQ(parsed.actions[0].argument, "Button Close"); // sorted by time, name with its inner space
+    EXPECT_EQ(parsed.actions[0].line, 4);
+    EXPECT_EQ(parsed.actions[1].key, Key::Escape);
+
+    RuntimeOptions o = quietOptions();
+    o.clockStart = DateTime::parse("2024-01-01 00:00:00");
+    Runtime rt(o);
+    HeadlessBackend backend(parsed.actions);
+    rt.setBackend(&backend);
+    Lines log;
+    createObject("Watcher")->addComponent<KeyWatcher>(&log);
+    rt.run();
+    EXPECT_EQ(rt.time().frameCount, 60);
+    EXPECT_EQ(log.front(), "escape down");
+    EXPECT_EQ(Clock::now().toString(), "2024-01-01 00:02:31");
+}
