@@ -20,6 +20,13 @@ using nlohmann::json;
 
 namespace {
 
+// Joins text pieces by appending; builds messages without the temporaries of chained `+`.
+template <class... Parts> std::string concat(const Parts&... parts) {
+    std::string out;
+    (out.append(parts), ...);
+    return out;
+}
+
 template <class Self, class T>
 concept Is = std::same_as<std::remove_const_t<Self>, T>;
 
@@ -573,16 +580,19 @@ struct Reader {
         const size_t n = j.size();
         for (size_t i = 0; i < n && i < N; ++i)
             element(j[i], result[i], i);
-        if (n < N) note("held " + std::to_string(n) + " of " + std::to_string(N) + " entries, padded");
+        if (n < N) note(concat("held ", std::to_string(n), " of ", std::to_string(N), " entries, padded"));
         // Extra entries are looked after by the caller where they matter (worn equipment).
         if (n > N && !std::is_same_v<T, Equipment>)
-            note("held " + std::to_string(n) + " entries, only the first " + std::to_string(N) + " are kept");
+            note(concat("held ", std::to_string(n), " entries, only the first ", std::to_string(N),
+                        " are kept"));
         field = std::move(result);
     }
 
     template <class T> void element(const json& j, T& into, size_t i) {
         std::string saved = path;
-        path += "[" + std::to_string(i) + "]";
+        path.push_back('[');
+        path.append(std::to_string(i));
+        path.push_back(']');
         read(j, into);
         path = std::move(saved);
     }

@@ -189,3 +189,18 @@ TEST_F(RootObject, LoadedMedalsGetFreshSkillConstants) {
     EXPECT_EQ(s.skillLevel, 4);
     EXPECT_EQ(root->playerDatabase->skillRoarNumber, 0.0f);
 }
+
+TEST_F(RootObject, ChangeSceneFadesTheOverlayInThenLoadsTheScene) {
+    bool built = false;
+    runtime->registerScene("Scenes/Other", [&] { built = true; });
+    BossManager* root = startGame();
+    root->ChangeScene("Scenes/Other");
+    for (int i = 0; i < 12; ++i)
+        runtime->frame(1.0 / 60);
+    EXPECT_FALSE(built) << "still fading";
+    for (int i = 0; i < 30; ++i)
+        runtime->frame(1.0 / 60);
+    EXPECT_TRUE(built);
+    EXPECT_EQ(runtime->activeScene(), "Scenes/Other");
+    EXPECT_EQ(BossManager::sharedBossManager.get(), root) << "the root survives the load";
+}
