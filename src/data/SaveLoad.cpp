@@ -16,13 +16,14 @@ using platform::Log;
 
 namespace {
 
-// Save names whose file could not be moved out of the way: writing them would destroy it.
+// Save files (full paths) that could not be moved out of the way: writing them would destroy them.
 std::set<std::string>& blockedNames() {
     static std::set<std::string> names;
     return names;
 }
 
-// Originals of files that loaded only after repairs, written aside before the first save replaces them.
+// Originals of save files (full paths) that loaded only after repairs, written aside before the first
+// save replaces them.
 std::map<std::string, std::string>& pendingOriginals() {
     static std::map<std::string, std::string> originals;
     return originals;
@@ -122,7 +123,7 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
     const std::string path = fileName + ".json";
     const std::string backup = path + ".bak";
 
-    if (blockedNames().count(fileName)) {
+    if (blockedNames().count(where(path))) {
         Log::error("savegame failed: " + where(path) +
                    " holds an unreadable save that could not be moved aside");
         return false;
@@ -136,7 +137,7 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
                      " infinite or NaN number(s) written as the largest finite value (NaN as 0)");
     }
 
-    if (auto original = pendingOriginals().find(fileName); original != pendingOriginals().end()) {
+    if (auto original = pendingOriginals().find(where(path)); original != pendingOriginals().end()) {
         std::string aside = asideName(path, "before-repair");
         if (Files::writeAtomic(aside, original->second)) {
             Log::info("Kept the save as it was before its repairs in " + where(aside));
@@ -173,14 +174,13 @@ std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) 
 
     // A temporary file left by an interrupted save holds nothing the save and its backup lack.
     if (Files::isRegularFile(path + ".tmp")) Files::remove(path + ".tmp");
-    if (Files::isRegularFile(backup + ".tmp")) Files::remove(backup + ".tmp");
 
     std::string lost; // the unreadable file kept aside, named in the final message
 
     auto accept = [&](Attempt& a, const std::string& from, bool keepOriginal) {
         if (!a.repairs.empty()) {
             logRepairs(from, a.repairs);
-            if (keepOriginal) pendingOriginals()[fileName] = std::move(a.text);
+            if (keepOriginal) pendingOriginals()[where(path)] = std::move(a.text);
         }
         return std::move(a.record);
     };
@@ -190,7 +190,7 @@ std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) 
         Attempt a = readSave(path);
         if (a.outcome == ReadOutcome::Loaded) return accept(a, path, true);
         auto aside = moveAside(path, a.why);
-        if (!aside) blockedNames().insert(fileName);
+        if (!aside) blockedNames().insert(where(path));
         lost = where(aside ? *aside : path);
     }
 

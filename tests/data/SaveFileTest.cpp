@@ -270,3 +270,15 @@ TEST_F(SaveFolder, LegacyPathMustBeARegularReadableSave) {
     EXPECT_EQ(read(legacy()), "not json") << "left untouched";
     EXPECT_TRUE(logged("Legacy save file", platform::LogLevel::Error));
 }
+
+TEST_F(SaveFolder, UnreadableSaveThatCannotBeMovedIsNeverSavedOver) {
+    write(file("PlayerVN_1.json"), "{\"cut");
+    runtime->files().setWriteFailureForTesting(true); // renames fail too
+    EXPECT_EQ(SaveLoad::LoadGame("PlayerVN_1"), nullptr);
+    runtime->files().setWriteFailureForTesting(false);
+    EXPECT_TRUE(logged("could not be moved aside", platform::LogLevel::Error));
+
+    EXPECT_FALSE(SaveLoad::SaveGame(newGame(1), "PlayerVN_1"));
+    EXPECT_EQ(read(file("PlayerVN_1.json")), "{\"cut");
+    EXPECT_EQ(countLogged("savegame successful"), 0);
+}
