@@ -282,7 +282,7 @@ void SdlBackend::draw(Runtime& runtime) {
 
 void SdlBackend::endFrame(Runtime&) {
     if (renderer_ && !minimised_ && window_) SDL_RenderPresent(renderer_);
-    if (!vsyncOn_ || !window_) {
+    if (options_.paceFrames && (!vsyncOn_ || !window_)) {
         // No vsync to pace us: sleep out the rest of the frame.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                        static_cast<double>(SDL_GetPerformanceFrequency());

@@ -27,6 +27,7 @@ struct SdlBackendOptions {
     bool offscreen = false; // never open a window
     bool audio = true;
     bool vsync = true;
+    bool paceFrames = true; // without vsync, sleep out each frame to the target rate
     std::string title = "Tessarine";
 };
 

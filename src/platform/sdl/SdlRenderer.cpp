@@ -42,7 +42,10 @@ Vec2 alignmentOf(TextAnchor a) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [s, t] : sprites_)
@@ -70,7 +73,12 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
                                        sprite.width, sprite.height);
         if (st.texture) {
             SDL_UpdateTexture(st.texture, nullptr, sprite.pixels.data(), sprite.width * 4);
-            SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+            // Opaque pictures (backgrounds) are copied, not blended: much cheaper in software.
+            bool opaque = std::all_of(sprite.pixels.begin(),
+                                      sprite.pixels.begin() + static_cast<std::ptrdiff_t>(needed),
+                                      [](uint32_t p) { return (p >> 24) == 0xff; });
+            SDL_SetTextureBlendMode(st.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (software_) SDL_SetTextureScaleMode(st.texture, SDL_ScaleModeNearest);
         }
     }
     sprites_[&sprite] = st;

@@ -72,6 +72,7 @@ class SdlRenderer {
     std::unordered_map<const Text*, CachedText> texts_;
     SDL_Texture* dot_ = nullptr;
     std::vector<DrawItem> items_;
+    bool software_ = false; // no filtering when scaling in software: it costs more than it shows
 
     // Per frame.
     int width_ = 0, height_ = 0;
