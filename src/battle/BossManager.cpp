@@ -1,6 +1,9 @@
 #include "battle/BossManager.h"
 
+#include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
+#include "core/ParticleManager.h"
+#include "core/SoundManager.h"
 #include "core/TweenManager.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
@@ -60,9 +63,13 @@ void BossManager::ctr() {
     }
 
     // The managers, in this order; each one's creation step finds the ones before it in place.
-    // (Asset, sound, particle and services managers follow the language manager as they come.)
-    gameObject()->addComponent<TweenManager>();
-    gameObject()->addComponent<LanguageManager>();
+    // (The services manager is added here once it exists.)
+    platform::SceneObject* self = gameObject();
+    self->addComponent<TweenManager>();
+    self->addComponent<LanguageManager>();
+    self->addComponent<AssetManager>();
+    self->addComponent<SoundManager>();
+    self->addComponent<ParticleManager>();
 
     playerDatabase.reset();
     if (!Tuning::DisableLoadGame) LoadGame();
@@ -81,7 +88,9 @@ void BossManager::PostLoadSteps(bool loaded) {
         for (Medal& m : playerDatabase->ArrayMedal)
             m.CallForUpdateGame();
     playerDatabase->ResetTemporaryVariables();
-    // The particle manager and then the sound manager take the record here once they exist.
+    if (ParticleManager* particles = ParticleManager::sharedParticleManager.get())
+        particles->pdb = playerDatabase.get();
+    if (SoundManager* sounds = SoundManager::sharedSoundManager.get()) sounds->pdb = playerDatabase.get();
 }
 
 void BossManager::LoadGame() {

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/FloatingNumberTemplates.h"
+#include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
 #include "content/SceneGame.h"
 #include "platform/Scene.h"
@@ -10,4 +11,5 @@ void registerContent() {
     // The game scene; its objects are added in its builder as the game grows.
     platform::registerScene("Scenes/SceneGame", buildSceneGame);
     registerFloatingNumberTemplates();
+    registerParticleTemplates();
 }

@@ -1,0 +1,3 @@
+#include "battle/BattleHooks.h"
+
+BattleHooks* BattleHooks::shared = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "core/double_vintrel.h"
+
+class Achievement;
+class Engine;
+class Medal;
+namespace platform {
+class Component;
+}
+
+// The screens, services and events that the controller calls but that live elsewhere: popups, the
+// medal rows and skill buttons, the shops, the side-job manager, the services manager and the seasonal
+// events. Whoever provides them installs an implementation in `shared`; until then every call is
+// skipped, as a missing object would be, and every question answers no.
+class BattleHooks {
+  public:
+    static BattleHooks* shared;
+
+    virtual ~BattleHooks() = default;
+
+    // Services manager: the controller is linked at start; sign-in is started again.
+    virtual void LinkServices(Engine& engine) { (void)engine; }
+    virtual void AuthenticateGameServices() {}
+    virtual bool isRewardAdsAvailable() { return false; }
+    virtual void achievementIncrement(const std::string& whatID, int steps) { (void)whatID, (void)steps; }
+    virtual void attributionEvent(const std::string& name, const std::string& key, const std::string& value) {
+        (void)name, (void)key, (void)value;
+    }
+
+    // Side-job manager: its start and the redraw of the side-job tab.
+    virtual void JobManagerCtr() {}
+    virtual void RefreshTabJobs() {}
+
+    // Popups: tutorial steps, the offline income, the locked-feature notice, the achievement toast.
+    virtual void ShowTutorial(const std::string& step) { (void)step; }
+    virtual void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) {
+        (void)minutes, (void)gold, (void)lines;
+    }
+    virtual void ShowFeatureLocked(const std::string& text) { (void)text; }
+    virtual void ShowAchievementClear(Achievement& what) { (void)what; }
+
+    // Medal rows and skill buttons of the squad: bound to a medal (none for an empty slot) and pressed
+    // by the automatic presses.
+    virtual void BindMedalRow(platform::Component& row, Medal* medal) { (void)row, (void)medal; }
+    virtual void BindSkillButton(platform::Component& button, Medal* medal) { (void)button, (void)medal; }
+    virtual void ButtonClickAutomatron(platform::Component& rowOrButton) { (void)rowOrButton; }
+
+    // Shop tab: the item-shop panel and the tab's contents.
+    virtual void HideTabShopItem() {}
+    virtual void RefreshTabShop() {}
+    virtual void RefreshTabGuardian() {}
+
+    // Seasonal events that exist only in their date windows.
+    virtual bool canPlayerGetEventPigMedal() { return false; }
+    virtual void ChangeDashState(bool dashing) { (void)dashing; }
+    virtual bool hasHalloweenManager() { return false; }
+    virtual bool DropHalloweenDecoration(bool withSound) {
+        (void)withSound;
+        return false;
+    }
+};

@@ -1,0 +1,228 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/double_vintrel.h"
+#include "data/EngineHooks.h"
+#include "data/Skill.h"
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/Ref.h"
+
+class BossManager;
+class EnemyPrefab;
+class GenericButtonBehaviour;
+class HeroPrefab;
+class Medal;
+class NumberManager;
+namespace platform {
+class SceneObject;
+class Text;
+} // namespace platform
+
+// The controller of the game scene: holds the references to everything on screen, takes the record
+// from the root, starts the scene in two phases and drives the battle frame by frame (scrolling, the
+// fight, bosses, running skills), pays rewards and draws the battle HUD.
+class Engine : public platform::Component, public EngineHooks {
+  public:
+    template <class T> using Ref = platform::Ref<T>;
+    using Obj = Ref<platform::SceneObject>;
+    using TextRef = Ref<platform::Text>;
+
+    // ---- Links ----
+    Ref<BossManager> bossManager;
+    Ref<platform::Component> servicesManager;
+    Ref<platform::Component> shopItemManager;
+    Ref<NumberManager> numberManager;
+    Ref<HeroPrefab> Hero;
+
+    // ---- Battle field ----
+    std::vector<Obj> ArrayBackground;
+    std::vector<Ref<EnemyPrefab>> ArrayEnemy;
+    Obj ParticleDash;
+    Obj HolderSkill;
+
+    // ---- Monster and boss HUD ----
+    TextRef TextMonsterName, TextMonsterHP;
+    Obj BarHP, BarHPWhite;
+    Obj ClockIcon;
+    TextRef ClockText;
+    Obj BossBarBg, BossBarWhite;
+    Obj ButtonFightBoss;
+    TextRef TextFightBoss;
+    Obj ButtonRunBoss;
+
+    // ---- Top HUD ----
+    TextRef TextStage, TextGold, TextDiamond, TextFpsCounter;
+    TextRef TextLevel_1, TextLevel_2, TextLevel_3;
+    Obj HolderLevelProgress_1, HolderLevelProgress_2, HolderLevelProgress_3;
+    Obj HolderButtonLeftTop, ButtonGetMedal, ButtonDailyOffer, ButtonRebirth, ButtonReorder, ButtonOption,
+        ButtonStats;
+
+    // ---- Lists ----
+    std::vector<Ref<GenericButtonBehaviour>> arrayButtons; // command buttons without another receiver
+    std::vector<Ref<platform::Component>> arrayMedalPrefab;
+    std::vector<Ref<platform::Component>> arrayButtonSkill;
+    std::vector<Ref<platform::Component>> arrayPrefabAchievement;
+    std::vector<Obj> ArrayPrefabEquipment;
+    std::vector<Obj> ArrayPrefabJob;
+
+    // ---- Tabs ----
+    Obj ButtonTabMedal, ButtonTabAchievement, ButtonTabGuardian, ButtonTabEquipment, ButtonTabJob,
+        ButtonTabShop;
+    Obj TabMedal, TabAchievement, ContentAchievement, TabGuardian, TabEquipment, TabJob, TabShop;
+    Obj ButtonDiamondTab, ButtonWatchVideosTab, ButtonCostumeTab;
+    Obj DiamondTab, WatchVideoTab, CostumeTab;
+
+    // ---- Popups ----
+    Obj BlackScreenPopup;
+    Obj popupLoading;
+
+    // ---- State ----
+    Ref<EnemyPrefab> selectedEnemyPrefab;
+    bool TherePopup = false;
+    bool IsPlaying = true;
+    float parallaxSpeed = 0.0f;
+    bool IsDashing = false;
+    float attackCooldown = 0.0f;
+    float bossCountdown = 0.0f;
+    float bossMaxCountdown = 0.0f;
+    float GameSpeed = 1.0f;
+
+  private:
+    platform::Vec2 enemyPosition{0.0f, 0.0f};
+
+  public:
+    float countdownBack = 0.0f;
+
+  private:
+    float loopCounter = 0.0f;
+    float updateCnt = 0.0f;
+    float timerBackupEnemySpawn = 0.0f;
+
+  public:
+    float timerCounter = 0.0f;
+
+  private:
+    bool enableGamePausedSaveTime = false;
+    bool buttonFightBossVisible = false;
+
+  public:
+    int CanvasLevelActive = 1;
+    int currentLevel = -1;
+    int currentMiniLevel = -1;
+    int equipmentChangeIndex = 0;
+
+  private:
+    bool hasInitAchievement = false;
+    bool hasInitShop = false;
+    int debugAdgate = 0;
+
+  public:
+    // ---- Running skill effects (the attack-speed, critical and chaos ones are in EngineHooks) ----
+    float skillHeavyHit = 0.0f;
+    float skillAutomatron = 0.0f;
+    float skillEasterEggDuration = 0.0f;
+    float skillEasterEggNumber = 0.0f;
+    float skillGallopDuration = 0.0f;
+    float skillGallopNumber = 0.0f;
+    int skillBigPunchCount = 0;
+    float skillBigPunchNumber = 0.0f;
+    float skillMidasTouch = 0.0f;
+    float skillRoarDuration = 0.0f;
+    float skillFullMoonDuration = 0.0f;
+    float skillPowersurgeDuration = 0.0f;
+    float skillBite = 0.0f;
+    float skillStomp = 0.0f;
+    float skillStealGoldDuration = 0.0f;
+    float skillStealGoldNumber = 0.0f;
+    bool skillChestCaller = false;
+
+  private:
+    float skillFastCheckCounter = 0.0f;
+
+  public:
+    float skillCheatDay = 0.0f;
+    float skillDoubleSalary = 0.0f;
+    float skillEnhancedWeaponsDuration = 0.0f;
+    std::optional<Skill> previousSkill; // the last active skill used, for Mimicry; none at start
+
+    // ---- Lifecycle ----
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onPause(bool pauseStatus) override;
+
+    // Second phase of start-up.
+    void TimerStart();
+    void TimerChangeTab();
+    void TimerServicesBanner();
+    void resetDebugAdgate();
+
+    void SetIsPlaying(bool what, const std::string& source);
+    bool GetIsPlaying() const { return IsPlaying; }
+    // Moves a level-progress object 960 to the right once it has slid below x -200.
+    void TemplateProgressParallax(platform::SceneObject* obj);
+
+    // ---- Battle ----
+    void SpawnNewEnemy();
+    void StartBattle();
+    void CallHeroAttack();
+    void DamageEnemy();
+    void DamageEnemy(bool canTriggerSecondHand);
+    void RefreshBarHP();
+    void ToggleBossUI(bool showit);
+    void ShowButtonFightBoss(const std::string& what);
+    void HideButtonFightBoss();
+    void ContinueGameAfterBossFail(bool canSpawnEnemy);
+    void AddGold(double_vintrel numb, platform::Vec3 postNumber);
+    void AddGold(double_vintrel numb);
+    void AddDiamond(int32_t what) override;
+    void AddMedal(const Medal& what);
+    void MedalCheckAchievement();
+    void AddLootMedal();
+    void AddLootMedalPigEvent();
+    void RefreshDamageText();
+
+    // ---- Offline income ----
+    void countingOffline();
+
+    // ---- HUD and tabs ----
+    void RefreshGold();
+    void RefreshDiamond();
+    void RefreshLevelProgress(bool canMoveProgress);
+    void RefreshAllMedalPrefab();
+    void RefreshButtonTopLeft();
+    void RefreshBottomTab() override;
+    void RefreshBackground() override;
+    void ChangeTab(const std::string& what);
+    void RefreshTabAchievement() override;
+    void RefreshTabGuardian();
+    void RefreshTabEquipment() override;
+    void RefreshTimerCrafting();
+    void RefreshTabShop();
+    void RefreshWatchVideo();
+
+    // ---- Reached by the game rules through EngineHooks ----
+    void SaveGame() override;
+    void ShowTutorial(const std::string& what) override;
+    void ShowAchievementClear(Achievement& what) override;
+    void ButtonClick(const std::string& what) override;
+
+  private:
+    bool enableStepReady() const { return pdb != nullptr; }
+    void enableStep();
+    void killSelectedEnemy(EnemyPrefab& enemy);
+    void reactToHit(EnemyPrefab& enemy);
+    void dropMedalFlight(platform::SceneObject* target, bool eventPig, platform::Vec3 from);
+    void developerKeys();
+    void skillTimers(float dt);
+    void runPhase(float dt);
+    void fightPhase(float dt);
+    void setTabOpen(platform::SceneObject* panel, platform::SceneObject* button, const char* picture,
+                    bool open);
+    platform::SceneObject* levelLabel(int index) const;
+    platform::SceneObject* levelHolder(int index) const;
+};

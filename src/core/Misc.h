@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+
+namespace platform {
+class SceneObject;
+class Sprite;
+class Text;
+} // namespace platform
+
+// Stateless helpers: the game clock, colours from 0-255 components, the colour of whatever graphic an
+// object carries, text rectangles fitted to their content and sprites by path.
+class Misc {
+  public:
+    // Whole seconds from 2017-01-01 00:00:00 local time to now (negative before it), clamped to int.
+    static int GetCurrentSeconds();
+    // Whole minutes from the same epoch: the real seconds divided by 60, truncated.
+    static int GetCurrentMinutes();
+
+    // Channels r, g, b in 0..255; alpha in 0..255 when above 1, else in 0..1.
+    static platform::Color GetColor(float r, float g, float b, float alpha);
+    // The first graphic of the object, in the order UI image, UI text, sprite renderer.
+    static void SetColor(platform::SceneObject* object, platform::Color color);
+    static void SetColorAlpha(platform::SceneObject* object, float alpha);
+
+    // The text's rectangle takes the text's preferred width (height kept), or preferred height.
+    static void TextContentWidthFitter(platform::Text* text);
+    static void TextContentHeightFitter(platform::Text* text);
+
+    // The sprite at that resource path; none (and an error line) when there is no such sprite.
+    static platform::Sprite* GetSprite(const std::string& path);
+};
