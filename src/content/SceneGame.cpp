@@ -18,6 +18,8 @@
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
 
 using platform::Color;
 using platform::SceneObject;
@@ -26,9 +28,8 @@ using platform::Vec3;
 
 namespace {
 
-// The canvas works in reference pixels of the 540 x 960 portrait screen, centred on the camera; one
-// pixel is 0.01 world units, the scale of the sprites, so UI and sprites share one world space.
-constexpr float kPixel = 0.01f;
+// The canvas works in reference pixels of the 540 x 960 portrait screen, centred on the camera, which
+// shows 9.6 world units top to bottom: one reference pixel is 0.01 world units, the scale of the sprites.
 
 SceneObject* node(const char* name, SceneObject* parent, Vec3 position = {}) {
     SceneObject* o = platform::createObject(name, parent);
@@ -158,7 +159,10 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
         label("TextFpsCounter", top, {-200, 395, 0}, {120, 20}, 14, "", platform::TextAnchor::MiddleLeft);
 
     // The stage strip: three panels 320 apart, each a stage label above ten mini-stage pips.
-    SceneObject* strip = node("LevelProgress", top, {0, 452, 0});
+    // Only the panel in front shows: the strip clips the others as they slide.
+    SceneObject* window = rect("LevelProgressWindow", top, {0, 452, 0}, {240, 56});
+    window->addComponent<platform::RectMask2D>();
+    SceneObject* strip = node("LevelProgress", window, {0, 0, 0});
     for (int i = 1; i <= 3; ++i) {
         const float x = 320.0f * (i - 1);
         const std::string labelName = "TextLevel_" + std::to_string(i);
@@ -298,7 +302,9 @@ void buildSceneGame() {
     buildBattleField(engine);
     SceneObject* canvas = node("Canvas", nullptr, {0, 0, 0});
     canvas->layer = "UI";
-    canvas->setLocalScale({kPixel, kPixel, 1});
+    canvas->addComponent<platform::RectTransform>()->size = {540, 960};
+    canvas->addComponent<platform::Canvas>();
+    canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
     buildOverlays(engine, canvas);
