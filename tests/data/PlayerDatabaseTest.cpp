@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/PlayerDatabase.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
 
 namespace {
 
@@ -226,4 +228,17 @@ TEST(PlayerRecord, MedalByNameSkipsEmptyEntries) {
     EXPECT_EQ(p.getMedalByName("Dog Medal"), &p.ArrayMedal[1]);
     EXPECT_EQ(p.getMedalByName(""), nullptr);
     EXPECT_EQ(p.getMedalByName("Cat Medal"), nullptr);
+}
+
+TEST(PlayerRecord, MissingAchievementIsLoggedWithItsKindName) {
+    platform::RuntimeOptions o;
+    o.logToStderr = false;
+    o.captureLog = true;
+    platform::Runtime runtime(o);
+    PlayerDatabase p;
+    EXPECT_EQ(p.getAchievement(Kind::levelup_1), nullptr);
+    bool found = false;
+    for (const auto& l : platform::Log::lines())
+        found |= l.level == platform::LogLevel::Error && l.text == "Found achievement NULL = levelup_1";
+    EXPECT_TRUE(found);
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/MedalBear.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 
@@ -595,4 +596,39 @@ TEST(SaveJson, MissingMembersKeepTheirDefaults) {
     EXPECT_TRUE(l.record.autoProgress);
     EXPECT_EQ(l.record.arrayEquipment[0].maxExp, 100.0f);
     EXPECT_TRUE(l.record.ArrayAchievement.empty()) << "made up by the fix-ups, not by the reader";
+}
+
+TEST(SaveJson, MedalKindsComeBackAsPlainMedalsWithTheirSavedMembers) {
+    PlayerDatabase p = newGame();
+    MedalBear bear;
+    bear.level = 12;
+    bear.medalSkill[1].whistleEffect = 3;
+    p.ArrayMedal.push_back(bear);
+    Loaded l = load(toJson(p));
+    ASSERT_TRUE(l.ok);
+    ASSERT_EQ(l.record.ArrayMedal.size(), 1u);
+    const Medal& m = l.record.ArrayMedal[0];
+    EXPECT_EQ(typeid(m), typeid(Medal));
+    EXPECT_EQ(m.nama, "Bear Medal");
+    EXPECT_EQ(m.level, 12);
+    EXPECT_EQ(m.medalSet, Medal::Gigantic);
+    EXPECT_EQ(m.medalSkill[0].skillType, Skill::HugeImpact);
+    EXPECT_EQ(m.medalSkill[0].skillMaxCooldown, 70.0f);
+    // The level cap is not in the file: until the table refresh it is only the whistles.
+    EXPECT_EQ(m.medalSkill[1].getSkillMaxLevel(), 3);
+    EXPECT_EQ(bear.medalSkill[1].getSkillMaxLevel(), 503);
+    Medal refreshed = m;
+    refreshed.CallForUpdateGame();
+    EXPECT_EQ(refreshed.medalSkill[1].getSkillMaxLevel(), 503);
+}
+
+TEST(SaveJson, WornCostumeIsASeparateEqualRecordAfterLoading) {
+    PlayerDatabase p = newGame();
+    p.getPlayerCostume();
+    Loaded l = load(toJson(p));
+    ASSERT_TRUE(l.ok);
+    ASSERT_EQ(l.record.ArrayCostume.size(), 1u);
+    EXPECT_EQ(l.record.playerCostume.nama, "Pink Vessa");
+    EXPECT_EQ(l.record.playerCostume.heroSpriteName, l.record.ArrayCostume[0].heroSpriteName);
+    EXPECT_NE(&l.record.getPlayerCostume(), &l.record.ArrayCostume[0]);
 }
