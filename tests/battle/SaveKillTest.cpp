@@ -36,12 +36,20 @@ std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
-// Complete lines only: the last one may have been cut by the kill.
-int countLines(const std::string& text, const std::string& line) {
+// Completed saves that stamped a new minute: the save after each pause. The controller also saves on
+// each resume, in the same minute as the pause before it, so those are not counted. Complete lines
+// only: the last one may have been cut by the kill.
+int countPauseSaves(const std::string& text) {
     int n = 0;
+    bool resumed = false;
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        n += text.compare(start, end - start, line) == 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        if (line == "[info] pauseStatus = False") resumed = true;
+        if (line != "[info] savegame successful") continue;
+        if (!resumed) ++n;
+        resumed = false;
+    }
     return n;
 }
 
@@ -123,7 +131,7 @@ TEST(SaveUnderKill, DiskAlwaysHoldsALoadableSaveNoOlderThanTheLastCompletedOne) 
         ::waitpid(pid, &status, 0);
         if (WIFSIGNALED(status)) ++killedMidway;
 
-        int completed = countLines(readFile(output), "[info] savegame successful");
+        int completed = countPauseSaves(readFile(output));
         if (completed > 0) {
             // Saves 1..saves stamp one minute more each; one more may come from quitting at the end.
             lastCompleted = roundStartMinute(r) + std::min(completed, saves);
