@@ -105,6 +105,9 @@ struct BattleScene {
             SceneObject* n = uiRect("PrefabDamageText", canvas, {200, 50},
                                     {-150.0f + (i % 6) * 60, -50.0f + (i / 6) * 40, 0});
             numbers.push_back(label(n, std::to_string(1000 + i * 37), 28));
+            auto* outline = n->addComponent<Outline>(); // as the floating-number templates have
+            outline->effectColor = Color{0, 0, 0, 0.75f};
+            outline->effectDistance = 2;
         }
     }
 
@@ -139,6 +142,7 @@ void BM_BattleFrame(benchmark::State& state) {
     int frame = 0;
     for (int i = 0; i < 10; ++i)
         runtime.frame(1.0 / 60); // warm the caches
+    if (const char* shot = std::getenv("TESSARINE_BENCH_SHOT")) backend.writeScreenshot(runtime, shot);
     for (auto _ : state) {
         scene.step(frame++);
         runtime.frame(1.0 / 60);

@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -33,7 +34,8 @@ class SdlRenderer {
 
   private:
     struct Glyph {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr; // white with alpha, ARGB8888
+        SDL_Texture* texture = nullptr; // made when first drawn directly
         int width = 0, height = 0;
         float ascent = 0; // of its font at its pixel size
     };
@@ -46,6 +48,11 @@ class SdlRenderer {
         uint32_t color = 0;
         TextLayoutResult layout;
         int64_t lastFrame = 0;
+        // The text drawn once into a picture, redrawn only when the text, its look or its scale changes.
+        SDL_Texture* texture = nullptr;
+        std::string bakedKey;
+        float originX = 0, originY = 0; // of the picture from the box's top-left corner, logical pixels
+        float width = 0, height = 0;    // logical pixels
     };
     struct SpriteTexture {
         SDL_Texture* texture = nullptr;
@@ -63,7 +70,8 @@ class SdlRenderer {
     void drawParticles(const DrawItem& item);
     void drawLines(const TextLayoutResult& layout, Vec2 topLeft, float unitsToPixels, float alpha,
                    Vec2 offset, const float* tint);
-    const TextLayoutResult& layoutOf(const Text& text, float boxW, float boxH, float alpha);
+    CachedText& layoutOf(const Text& text, float boxW, float boxH);
+    void bake(CachedText& cached, const Text& text, float unitsToPixels);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
