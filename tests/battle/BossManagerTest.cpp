@@ -204,3 +204,27 @@ TEST_F(RootObject, ChangeSceneFadesTheOverlayInThenLoadsTheScene) {
     EXPECT_EQ(runtime->activeScene(), "Scenes/Other");
     EXPECT_EQ(BossManager::sharedBossManager.get(), root) << "the root survives the load";
 }
+
+TEST_F(RootObject, DamagedSaveStartsANewGameAndIsKept) {
+    {
+        std::ofstream f(data / "PlayerVN_1.json", std::ios::binary);
+        f << std::string(512, '\0');
+    }
+    BossManager* root = startGame();
+    ASSERT_NE(root->playerDatabase, nullptr);
+    EXPECT_TRUE(root->isNewGame);
+    EXPECT_EQ(root->playerDatabase->playerGold._Value, 5.0);
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename().string().rfind("PlayerVN_1.json.corrupt-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(read(e.path()), std::string(512, '\0'));
+        }
+    EXPECT_EQ(kept, 1);
+    bool named = false;
+    for (const auto& l : platform::Log::lines())
+        named |= l.level == platform::LogLevel::Error &&
+                 l.text.find("starting a new game") != std::string::npos &&
+                 l.text.find("PlayerVN_1.json.corrupt-") != std::string::npos;
+    EXPECT_TRUE(named);
+}
