@@ -9,6 +9,8 @@
 
 #include "battle/BossManager.h"
 #include "content/SceneGame.h"
+#include "core/ParticleManager.h"
+#include "core/SoundManager.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"
@@ -227,4 +229,26 @@ TEST_F(RootObject, DamagedSaveStartsANewGameAndIsKept) {
                  l.text.find("starting a new game") != std::string::npos &&
                  l.text.find("PlayerVN_1.json.corrupt-") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+TEST_F(RootObject, RestoredRecordGoesThroughThePostLoadSteps) {
+    BossManager* root = startGame();
+    auto restored = std::make_shared<PlayerDatabase>();
+    restored->SetSaveObject("newac", 1);
+    Medal m;
+    m.nama = "Lion Medal";
+    m.medalSkill[0] = Skill(Skill::Roar);
+    m.medalSkill[0].skillMaxCooldown = 5.0f;
+    restored->ArrayMedal.push_back(m);
+    restored->skillRoarNumber = 0.5f;
+    restored->optionSFX = false;
+
+    root->playerDatabase = restored;
+    root->PostLoadSteps(true);
+
+    EXPECT_EQ(restored->ArrayMedal[0].medalSkill[0].skillMaxCooldown, 22.0f);
+    EXPECT_EQ(restored->skillRoarNumber, 0.0f);
+    EXPECT_EQ(restored->ArrayAchievement.size(), 93u);
+    EXPECT_EQ(ParticleManager::sharedParticleManager->pdb, restored.get());
+    EXPECT_EQ(SoundManager::sharedSoundManager->pdb, restored.get());
 }
