@@ -1,0 +1,87 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleHooks.h"
+#include "battle/EnemyPrefab.h"
+#include "battle/Engine.h"
+#include "battle/HeroPrefab.h"
+#include "data/MedalDog.h"
+#include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
+#include "data/Tuning.h"
+#include "support/GameHarness.h"
+
+// What the controller asked of the screens that are not part of the battle.
+class RecordingHooks : public BattleHooks {
+  public:
+    std::vector<std::string> tutorials;
+    std::vector<std::string> locked;
+    int offlineMinutes = -1;
+    double_vintrel offlineGold;
+    std::string offlineLines;
+
+    void ShowTutorial(const std::string& step) override { tutorials.push_back(step); }
+    void ShowFeatureLocked(const std::string& text) override { locked.push_back(text); }
+    void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) override {
+        offlineMinutes = minutes;
+        offlineGold = gold;
+        offlineLines = lines;
+    }
+    bool saw(const std::string& step) const {
+        for (const auto& t : tutorials)
+            if (t == step) return true;
+        return false;
+    }
+};
+
+// The real game scene, booted headless from a save written by the test, with the screens replaced by a
+// recorder. Frames are 1/60 s.
+class BattleFixture : public ::testing::Test {
+  protected:
+    std::unique_ptr<GameHarness> g;
+    RecordingHooks hooks;
+    Engine* engine = nullptr;
+    PlayerDatabase* pdb = nullptr;
+
+    void SetUp() override { BattleHooks::shared = &hooks; }
+    void TearDown() override {
+        BattleHooks::shared = nullptr;
+        Tuning::IsDebugMode = false;
+    }
+
+    // A fresh game folder holding a new record with a Dog medal and the tutorial's first steps done; `edit`
+    // changes it before the save is written and the game boots from it.
+    void boot(const std::function<void(PlayerDatabase&)>& edit = {}, bool withDog = true) {
+        PlayerDatabase record;
+        record.ctr();
+        record.ResetTemporaryVariables();
+        record.tutorial_first_cleared = true;
+        if (withDog) record.ArrayMedal.push_back(MedalDog());
+        if (edit) edit(record);
+        g = std::make_unique<GameHarness>();
+        g->writeDataFile("PlayerVN_1.json", SaveLoad::ToJson(record));
+        g->boot();
+        engine = g->find("Engine")->getComponent<Engine>();
+        pdb = engine->pdb;
+        ASSERT_NE(pdb, nullptr);
+    }
+
+    // Runs frames until `done` holds; false when it never did within `seconds`.
+    bool runUntil(const std::function<bool()>& done, double seconds = 30.0) {
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            g->step();
+        }
+        return done();
+    }
+
+    EnemyPrefab* selected() const { return engine->selectedEnemyPrefab.get(); }
+    bool fighting() const { return selected() && engine->parallaxSpeed == 0.0f; }
+    bool running() const { return selected() && engine->parallaxSpeed > 0.0f; }
+};
