@@ -182,10 +182,8 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
             keepGoing = false;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                setMinimised(runtime, true);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setMinimised(runtime, true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 setMinimised(runtime, false);
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepGoing = false;
             break;
