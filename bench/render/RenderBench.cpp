@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "content/Content.h"
 #include "content/PlaceholderAssets.h"
 #include "platform/Camera.h"
@@ -171,6 +176,42 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole program: process start, first frames drawn offscreen, the save on quitting, exit. An upper
+// bound of start-up as the player feels it.
+void BM_ProcessStartToQuit(benchmark::State& state) {
+    char self[4096] = {};
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+    dir = dir.substr(0, dir.rfind('/'));
+    std::string program = dir + "/tessarine";
+    std::string data = "/tmp/tessarine-bench-start-" + std::to_string(::getpid());
+    if (::access(program.c_str(), X_OK) != 0) {
+        state.SkipWithError("the tessarine program is not built next to this benchmark");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<std::string> args = {program, "--seconds", "0.017", "--data-dir", data};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quietOutput;
+        posix_spawn_file_actions_init(&quietOutput);
+        posix_spawn_file_actions_addopen(&quietOutput, 2, "/dev/null", O_WRONLY, 0);
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &quietOutput, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+        posix_spawn_file_actions_destroy(&quietOutput);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::system(("rm -rf '" + data + "'").c_str());
+}
+BENCHMARK(BM_ProcessStartToQuit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
