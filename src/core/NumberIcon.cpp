@@ -1,19 +1,13 @@
 #include "core/NumberIcon.h"
+#include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
-#include "platform/Log.h"
+#include "core/Misc.h"
 #include "platform/RectTransform.h"
-#include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 
 namespace {
 const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// The sprite at a path; a missing one is reported and shows nothing.
-platform::Sprite* spriteAt(const std::string& path) {
-    platform::Sprite* sprite = platform::Resources::loadSprite(path);
-    if (sprite == nullptr) platform::Log::error("Misc.GetSprite NULL = '" + path + "'");
-    return sprite;
-}
 } // namespace
 
 void NumberIcon::ctr(const std::string& spritePath, const std::string& text, float x, float y) {
@@ -23,7 +17,7 @@ void NumberIcon::ctr(const std::string& spritePath, const std::string& text, flo
 
     platform::Image* image = thisImage.get();
     if (image != nullptr) {
-        image->sprite = spriteAt(spritePath);
+        image->sprite = AssetManager::GetSprite(spritePath);
         image->color = kWhite;
         if (image->sprite != nullptr) {
             if (auto* rect = image->gameObject()->getComponent<platform::RectTransform>())
@@ -35,8 +29,7 @@ void NumberIcon::ctr(const std::string& spritePath, const std::string& text, flo
     if (label != nullptr) {
         label->text = text;
         label->color = kWhite;
-        if (auto* rect = label->gameObject()->getComponent<platform::RectTransform>())
-            rect->size = platform::Vec2{label->preferredWidth(), rect->size.y};
+        Misc::TextContentWidthFitter(label);
     }
 
     object->setWorldPosition(platform::Vec3{x, y, 0.0f});
