@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 #include "ToolkitFixture.h"
@@ -181,14 +182,31 @@ TEST_F(ButtonTest, OwnerButtonsAreNotGuarded) {
 }
 
 // A held controller button that disappears gets no release; the next controller tap must still count.
-TEST_F(ButtonTest, ControllerButtonHiddenWhileHeldFreesTheGuard) {
-    GenericButtonBehaviour* held = button("ButtonFightBoss", true);
-    GenericButtonBehaviour* next = button("ButtonTabShop", true);
-    held->onPointerDown(at(0, 0));
-    held->gameObject()->setActive(false);
-    EXPECT_FALSE(held->isHoldingDownMouse);
-    next->onPointerDown(at(0, 0));
-    EXPECT_EQ(controller->commands, (std::vector<std::string>{"ButtonFightBoss", "ButtonTabShop"}));
+TEST_F(ButtonTest, ControllerButtonGoneWhileHeldFreesTheGuard) {
+    struct Case {
+        const char* how;
+        std::function<void(GenericButtonBehaviour*)> remove;
+    };
+    const Case cases[] = {
+        {"hidden", [](GenericButtonBehaviour* b) { b->gameObject()->setActive(false); }},
+        {"parent hidden", [](GenericButtonBehaviour* b) { b->gameObject()->parent()->setActive(false); }},
+        {"switched off", [](GenericButtonBehaviour* b) { b->setEnabled(false); }},
+        {"destroyed", [](GenericButtonBehaviour* b) { b->gameObject()->destroy(); }},
+    };
+    for (const Case& c : cases) {
+        controller->commands.clear();
+        SceneObject* panel = object("Panel");
+        auto* held = runtime.createObject("ButtonFightBoss", panel)->addComponent<GenericButtonBehaviour>();
+        held->engine = platform::Ref<platform::Component>(controller);
+        GenericButtonBehaviour* next = button("ButtonTabShop", true);
+        held->onPointerDown(at(0, 0));
+        c.remove(held);
+        frames(1);
+        next->onPointerDown(at(0, 0));
+        next->onPointerUp(at(0, 0));
+        EXPECT_EQ(controller->commands, (std::vector<std::string>{"ButtonFightBoss", "ButtonTabShop"}))
+            << c.how;
+    }
 }
 
 TEST_F(ButtonTest, ControllerButtonHiddenByItsOwnCommandFreesTheGuard) {
