@@ -1,0 +1,68 @@
+#pragma once
+// The real game scene booted headless in a temporary data folder, from a record whose squad (one Dog
+// medal at the given level) fights well enough to clear stages and meet bosses.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "battle/BossManager.h"
+#include "content/Content.h"
+#include "data/MedalDog.h"
+#include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
+#include "platform/DateTime.h"
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessBackend.h"
+
+class BattleBoot {
+  public:
+    std::filesystem::path dataDir;
+    std::unique_ptr<platform::Runtime> runtime;
+    platform::HeadlessBackend backend;
+
+    explicit BattleBoot(int medalLevel) {
+        static int counter = 0;
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("tessarine-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(dataDir);
+        {
+            PlayerDatabase record;
+            record.ctr();
+            record.ResetTemporaryVariables();
+            record.tutorial_first_cleared = true;
+            MedalDog dog;
+            dog.level = medalLevel;
+            record.ArrayMedal.push_back(dog);
+            std::ofstream(dataDir / "PlayerVN_1.json") << SaveLoad::ToJson(record);
+        }
+        platform::RuntimeOptions options;
+        options.dataDir = dataDir.string();
+        options.clockStart = platform::DateTime::parse("2024-06-01 12:00:00");
+        options.seed = 2024;
+        options.logToStderr = false;
+        runtime = std::make_unique<platform::Runtime>(options);
+        runtime->setBackend(&backend);
+        registerContent();
+        runtime->loadScene("Scenes/SceneGame");
+        runtime->frame();
+    }
+    ~BattleBoot() {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    void runSeconds(double seconds) {
+        const double end = runtime->time().unscaledTime + seconds - 1e-9;
+        while (runtime->time().unscaledTime < end)
+            runtime->frame();
+    }
+
+    int kills() const {
+        BossManager* root = BossManager::sharedBossManager.get();
+        if (!root || !root->playerDatabase) return 0;
+        return root->playerDatabase->achievementBeatEnemies + root->playerDatabase->achievementBeatBosses;
+    }
+};
