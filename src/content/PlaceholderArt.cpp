@@ -315,12 +315,23 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
     } else if (startsWith(name, "button_") || startsWith(name, "medal_upgrade_button")) {
         std::string label = labelOf(base, "button_");
         if (endsWith(label, " TAB")) label.resize(label.size() - 4);
-        ArtCanvas c(out, contains(name, "_tab") ? 110 : 180, 64);
-        if (contains(name, "_tab"))
+        bool wide = contains(name, "fight") || contains(name, "run") || startsWith(name, "medal_upgrade");
+        if (contains(name, "_tab")) {
+            ArtCanvas c(out, 110, 64);
             drawTab(c, label, col, selected);
-        else
+        } else if (wide) {
+            ArtCanvas c(out, 180, 64);
             drawButton(c, startsWith(name, "medal_upgrade") ? "UPGRADE" : label, ArtColor::rgb(0x3fae4f),
                        selected, disabled);
+        } else {
+            // The round side buttons: a square badge with the last word of the name.
+            ArtCanvas c(out, 72, 72);
+            size_t space = label.rfind(' ');
+            std::string word = space == std::string::npos ? label : label.substr(space + 1);
+            drawButton(c, "", col.scaled(0.9f), selected, disabled);
+            c.star(36, 24, 13, 6, 5, kWhite.withAlpha(0.55f));
+            c.label(word, 36, 50, 64, 2, kWhite);
+        }
     } else if (startsWith(name, "battle_level_progress")) {
         ArtCanvas c(out, 300, 24);
         c.fillRoundRect(0, 0, 300, 24, 12, disabled ? ArtColor::rgb(0x5a5a5a) : ArtColor::rgb(0x54c45e));
@@ -375,6 +386,10 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         c.fillRoundRect(5, 5, 115, 115, 11, card);
         c.star(60, 48, 30, 14, 5, kWhite.withAlpha(0.75f));
         c.label(labelOf(name, startsWith(name, "store_") ? "store_" : "shopitem_"), 60, 96, 108, 2, kWhite);
+    } else if (endsWith(name, "_icon")) {
+        ArtCanvas c(out, 48, 48);
+        c.fillCircle(24, 24, 22, col);
+        c.label(labelOf(base).substr(0, 1), 24, 24, 40, 3, kWhite);
     } else {
         ArtCanvas c(out, 128, 64);
         drawButton(c, labelOf(base), col, selected, disabled);
