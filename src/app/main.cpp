@@ -18,7 +18,6 @@
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlAssetFiles.h"
 #include "platform/sdl/SdlBackend.h"
-#include "content/PlaceholderAssets.h"
 
 namespace {
 
@@ -168,9 +167,8 @@ int main(int argc, char** argv) {
     options.language = cl.language;
     platform::Runtime runtime(options);
 
-    // Pictures and sounds: files under assets/ first, else the placeholders.
+    // Pictures and sounds under assets/ take the place of the content's placeholders.
     platform::SdlAssetFiles::install(runtime.resources(), platform::SdlAssetFiles::defaultRoot(), 100);
-    PlaceholderAssets::registerWith(runtime.resources());
 
     // The headless backend runs the frames without a window and plays the script in both modes.
     platform::HeadlessBackend backend(std::move(script));
