@@ -23,7 +23,8 @@ std::string readFile(const fs::path& p) {
 
 int runGame(const fs::path& data, const fs::path& output) {
     std::string command = std::string("'") + TESSARINE_BINARY + "' --headless --seconds 2 --data-dir '" +
-                          data.string() + "' --clock '2026-12-29 10:00:00' >/dev/null 2>'" + output.string() + "'";
+                          data.string() + "' --clock '2026-12-29 10:00:00' >/dev/null 2>'" + output.string() +
+                          "'";
     return std::system(command.c_str());
 }
 
@@ -45,7 +46,8 @@ TEST(StartUp, FirstRunCreatesTheRecordAndSecondRunLoadsItUnchanged) {
     EXPECT_EQ(doc["playerCurrentStage"], 1);
     EXPECT_EQ(doc["playerCurrentMiniStage"], 1);
     ASSERT_EQ(doc["ArrayAchievement"].size(), 93u);
-    for (const auto& a : doc["ArrayAchievement"]) EXPECT_EQ(a["cleared"], false);
+    for (const auto& a : doc["ArrayAchievement"])
+        EXPECT_EQ(a["cleared"], false);
     EXPECT_EQ(doc["ArrayObjectSaved"].dump(), "[{\"index\":\"newac\",\"dataFloat\":1}]");
     EXPECT_EQ(doc["arrayStringMedalTeam"].dump(), "[\"open\",\"locked\",\"locked\",\"locked\"]");
     EXPECT_EQ(first.find("null"), std::string::npos);
