@@ -68,7 +68,9 @@ TEST_F(OfflineTest, AutoProgressAdvancesStagesAndStopsAtABossItCannotBeat) {
     replay(600, [](PlayerDatabase& r) { r.ArrayMedal[0].level = 50; });
     EXPECT_GT(pdb->playerCurrentStage, 1);
     EXPECT_EQ(jobs.beatBosses, pdb->playerCurrentStage - 1);
-    EXPECT_NE(hooks.offlineLines.find("OfflineAdditionalReward_1"), std::string::npos)
+    const std::string gained =
+        "Progress <color=#444444>" + std::to_string(pdb->playerCurrentStage - 1) + "</color> Stage(s)";
+    EXPECT_NE(hooks.offlineLines.find(gained), std::string::npos)
         << "the stages gained are reported: " << hooks.offlineLines;
     if (!pdb->autoProgress) {
         EXPECT_EQ(pdb->playerCurrentMiniStage, 9);
