@@ -8,11 +8,14 @@ namespace platform {
 Camera* Camera::main() {
     Runtime* rt = Runtime::current();
     if (!rt) return nullptr;
+    // Asked several times a frame (raycasts, canvas, drawing): keep the answer while it stays usable.
+    if (Camera* cached = rt->mainCameraCache().get(); cached && cached->isActiveAndEnabled()) return cached;
     Camera* found = nullptr;
     rt->forEachComponent([&](Component& c) {
         if (found) return;
         if (auto* cam = dynamic_cast<Camera*>(&c); cam && cam->isActiveAndEnabled()) found = cam;
     });
+    rt->mainCameraCache() = found;
     return found;
 }
 

@@ -119,7 +119,6 @@ SceneObject* Runtime::findObject(std::string_view name, bool includeInactive) co
 void Runtime::registerComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    pendingStarts_.push_back(Ref<Component>(c));
 }
 
 void Runtime::activateComponent(Component* c) {
@@ -137,6 +136,12 @@ void Runtime::activateComponent(Component* c) {
     }
     if (c->alive() && !c->live_ && c->enabled_ && c->object_->activeInHierarchy()) {
         c->live_ = true;
+        // Only components that became active wait for their start step: a long list of pooled, inactive
+        // objects costs nothing per frame.
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            pendingStarts_.push_back(Ref<Component>(c));
+        }
         c->onEnable();
     }
 }
@@ -196,6 +201,9 @@ void Runtime::destroyNow(SceneObject* object) {
 }
 
 void Runtime::flushDestroyed() {
+    // A hook run from here may ask for another flush (a scene load); the loop below picks up its work.
+    if (flushing_) return;
+    flushing_ = true;
     while (!pendingDestroy_.empty()) {
         std::vector<SceneObject*> batch;
         batch.swap(pendingDestroy_);
@@ -210,6 +218,7 @@ void Runtime::flushDestroyed() {
         for (SceneObject* o : tops)
             destroyNow(o);
     }
+    flushing_ = false;
     if (componentsHaveHoles_) {
         size_t w = 0;
         for (size_t r = 0; r < components_.size(); ++r) {
@@ -221,7 +230,6 @@ void Runtime::flushDestroyed() {
         componentsHaveHoles_ = false;
     }
     std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner; });
-    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r || r->started_; });
 }
 
 // ---- timers ----
@@ -282,20 +290,23 @@ void Runtime::runTimers() {
 // ---- frame ----
 
 void Runtime::runPendingStarts() {
+    // Components made active during this phase (by a start step) start in it as well.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i].get();
-        if (!c || c->started_ || !c->live_) continue;
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->live_) continue; // deactivated again before starting: queued anew when active
         c->started_ = true;
         c->onStart();
     }
-    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r || r->started_; });
+    pendingStarts_.clear();
 }
 
 void Runtime::runUpdates() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->alive()) c->onUpdate();
+        if (c && c->live_ && c->started_ && !c->noUpdate_ && c->alive()) c->onUpdate();
     }
 }
 
@@ -305,7 +316,7 @@ void Runtime::runGui() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->alive()) c->onGui();
+        if (c && c->live_ && c->started_ && !c->noGui_ && c->alive()) c->onGui();
     }
     inGuiPass_ = false;
 }

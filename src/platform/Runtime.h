@@ -26,6 +26,7 @@
 namespace platform {
 
 class Backend;
+class Camera;
 class Component;
 class SceneObject;
 class SilentAudioOutput;
@@ -128,6 +129,8 @@ class Runtime {
     bool inGuiPass() const { return inGuiPass_; }
     int screenWidth() const;
     int screenHeight() const;
+    // Camera::main()'s last answer.
+    Ref<Camera>& mainCameraCache() { return mainCamera_; }
 
     // Timers (used through Component::schedule and friends).
     void addTimer(Component* owner, std::string name, double delay, double period, bool repeating,
@@ -182,6 +185,8 @@ class Runtime {
     std::function<void()> layoutPass_;
     SystemLanguage language_ = SystemLanguage::English;
     std::vector<GuiLabel> guiLabels_;
+    Ref<Camera> mainCamera_;
+    bool flushing_ = false;
     bool inGuiPass_ = false;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;

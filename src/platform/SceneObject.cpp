@@ -91,6 +91,7 @@ void SceneObject::attachComponent(std::unique_ptr<Component> owned) {
     Component* c = owned.get();
     c->object_ = this;
     components_.push_back(std::move(owned));
+    lookup_.clear();
     Runtime& rt = runtime();
     rt.registerComponent(c);
     if (!alive()) {

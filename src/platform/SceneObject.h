@@ -73,10 +73,23 @@ class SceneObject : public Object {
         return raw;
     }
     template <class T> T* getComponent() const {
+        // Layout, drawing and raycasts ask every object for the same few types every frame; a dynamic_cast
+        // per component per question is the dominant cost, so answers are kept until the components change.
+        const void* tag = componentTypeTag<T>();
+        for (const LookupEntry& e : lookup_)
+            if (e.tag == tag && (!e.component || e.component->alive())) return static_cast<T*>(e.value);
+        T* found = nullptr;
+        Component* owner = nullptr;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    owner = c.get();
+                    break;
+                }
+        if (lookup_.size() >= 16) lookup_.clear();
+        lookup_.push_back(LookupEntry{tag, owner, static_cast<void*>(found)});
+        return found;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -104,6 +117,15 @@ class SceneObject : public Object {
 
   private:
     friend class Runtime;
+    template <class T> static const void* componentTypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    struct LookupEntry {
+        const void* tag;
+        Component* component; // what answered (nullptr: no such component)
+        void* value;          // the answer as the asked type
+    };
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!alive() || (!includeInactive && !activeInHierarchy_)) return;
         for (auto& c : components_)
@@ -128,6 +150,7 @@ class SceneObject : public Object {
     bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     bool destroyQueued_ = false;
+    mutable std::vector<LookupEntry> lookup_;
 };
 
 // Creates a new object (active) as a root, or as the last child of parent.

@@ -203,3 +203,20 @@ TEST(Lifecycle, QuitRequestEndsTheRunAtTheEndOfTheFrame) {
     rt.run();
     EXPECT_EQ(q->frames, 3);
 }
+
+TEST(Lifecycle, DeactivatedBeforeItsFirstFrameStartsOnlyOnceActiveAgain) {
+    Runtime rt(quietOptions());
+    Lines log;
+    SceneObject* o = createObject("EnemyPrefab");
+    o->addComponent<HookRecorder>(&log, "e");
+    o->setActive(false);
+    rt.frame();
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"e:create", "e:enable", "e:disable"}));
+    o->setActive(true);
+    o->setActive(false);
+    o->setActive(true);
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"e:create", "e:enable", "e:disable", "e:enable", "e:disable", "e:enable", "e:start",
+                          "e:update"}));
+}

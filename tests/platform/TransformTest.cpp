@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/PlatformTestSupport.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -119,4 +120,21 @@ TEST(Transforms, ComponentsAreFoundOnTheObjectAndBelowIt) {
     EXPECT_EQ(top->getComponentsInChildren<Plain>().size(), 1u);
     EXPECT_EQ(top->getComponentsInChildren<Plain>(true).size(), 2u);
     EXPECT_EQ(inShown->getComponent<Plain>(), inShown);
+}
+
+TEST(Transforms, TheMainCameraMapsScreenPixelsToWorldUnits) {
+    Runtime rt(quietOptions()); // 540 x 960 without a backend
+    EXPECT_EQ(Camera::main(), nullptr);
+    SceneObject* o = createObject("Main Camera");
+    o->setLocalPosition({1, 0, -10});
+    auto* cam = o->addComponent<Camera>();
+    cam->orthographicSize = 4.8f;
+    ASSERT_EQ(Camera::main(), cam);
+    expectNear(cam->screenToWorldPoint({270, 480}), {1, 0, 0});
+    expectNear(cam->screenToWorldPoint({270, 960}), {1, 4.8f, 0});
+    expectNear(cam->screenToWorldPoint({0, 0}), {1 - 2.7f, -4.8f, 0});
+    Vec2 back = cam->worldToScreenPoint({2, 1, 0});
+    expectNear(cam->screenToWorldPoint(back), {2, 1, 0});
+    cam->setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
