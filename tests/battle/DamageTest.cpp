@@ -5,6 +5,7 @@
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
 #include "core/NumberManager.h"
+#include "data/MedalWolf.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 
@@ -175,15 +176,34 @@ TEST_F(BattleFixture, OneShotSkillsApplyOneAtATime) {
 }
 
 TEST_F(BattleFixture, FirstStrikeNeedsAnUntouchedMonster) {
-    boot();
+    boot([](PlayerDatabase& r) {
+        MedalWolf wolf;
+        wolf.medalSkill[2].skillLevel = 10;
+        r.ArrayMedal.push_back(wolf);
+    });
+    const float firstStrike = pdb->getSkillNumberAccumulative(Skill::FirstStrike);
+    ASSERT_GT(firstStrike, 0.0f);
     ASSERT_TRUE(runUntil([&] { return fighting(); }));
     Monster& m = selected()->thisMonster;
-    m.MaxHP = double_vintrel(5.0e30);
-    m.HP = double_vintrel(5.0e30);
-    // The Dog has no FirstStrike: the bonus is zero either way, and the same mantissas stay equal.
-    EXPECT_EQ(pdb->getSkillNumberAccumulative(Skill::FirstStrike), 0.0f);
-    engine->DamageEnemy(false);
-    EXPECT_NE(m.HP._Value, m.MaxHP._Value);
+    m.isBoss = false;
+    auto hit = [&] {
+        for (uint64_t seed = 1;; ++seed) {
+            platform::RandomGenerator probe(seed);
+            if (probe.range(0, 1000) >= pdb->getPlayerCriticalChance(engine) &&
+                probe.range(0, 1000) >= pdb->getPlayerChaosChance(engine)) {
+                platform::Random::initState(seed);
+                break;
+            }
+        }
+        const double_vintrel before = m.HP;
+        engine->DamageEnemy(false);
+        return static_cast<double>((before - m.HP) / pdb->getPlayerDamage());
+    };
+    m.MaxHP = double_vintrel(5.0e6);
+    m.HP = double_vintrel(5.0e6);
+    const double killer = 1.0 + pdb->getMonsterKiller();
+    EXPECT_NEAR(hit(), (1.0 + firstStrike / 100.0) * killer, 1e-6) << "untouched: the bonus";
+    EXPECT_NEAR(hit(), killer, 1e-6) << "touched: none";
 }
 
 TEST_F(BattleFixture, ALostBossLeavesMiniStageNineWithAutoProgressOff) {

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "battle/ClickableCat.h"
 #include "battle/Monster.h"
 #include "core/ParticleManager.h"
+#include "data/MedalYinFish.h"
 #include "core/SoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/ParticleSystem.h"
@@ -72,11 +74,29 @@ TEST_F(BattleFixture, ChestCallerMakesTheNextOrdinaryMonsterAChest) {
 }
 
 TEST_F(BattleFixture, SufferLowersOrdinaryMonstersOnlyAndTheBarStartsBelowFull) {
-    boot();
+    boot([](PlayerDatabase& r) {
+        MedalYinFish fish;
+        fish.medalSkill[2].skillLevel = 10;
+        r.ArrayMedal.push_back(fish);
+    });
+    const float suffer = pdb->getSkillNumberAccumulative(Skill::Suffer);
+    ASSERT_GT(suffer, 0.0f);
     pdb->playerCurrentMiniStage = 3;
+    const double_vintrel full = pdb->getEnemyHP();
     Monster plain;
     plain.ctr(*engine);
-    EXPECT_TRUE(!(plain.HP < pdb->getEnemyHP()) || pdb->getSkillNumberAccumulative(Skill::Suffer) > 0.0f);
+    EXPECT_NEAR(static_cast<double>(plain.HP / full), 1.0 - suffer / 100.0, 1e-6);
+    EXPECT_TRUE(!(plain.MaxHP < plain.HP) && !(plain.MaxHP > plain.HP)) << "HP and MaxHP alike";
+    pdb->playerCurrentMiniStage = 10;
+    Monster boss;
+    boss.ctr(*engine);
+    EXPECT_FALSE(boss.HP < pdb->getEnemyHP()) << "bosses keep their full hit points";
+
+    // The bar measures against the mini-stage's full hit points, so it starts below full.
+    pdb->playerCurrentMiniStage = 3;
+    ASSERT_TRUE(runUntil([&] { return selected() != nullptr && !selected()->thisMonster.isTreasureChest; }));
+    engine->RefreshBarHP();
+    EXPECT_LT(engine->BarHP->localScale().x, 1.0f);
 }
 
 TEST_F(BattleFixture, AnAttackRestartsAtFrameOneAndHitsOnTheNextFrame) {
@@ -160,4 +180,32 @@ TEST_F(BattleFixture, ParticlesAreReusedOnceFinished) {
     EXPECT_EQ(ParticleManager::Create("ParticleUpgrade", 1.0f, 1.0f), nullptr);
     EXPECT_NE(ParticleManager::Create("ParticleUpgrade", 1.0f, 1.0f, true), nullptr);
     EXPECT_EQ(ParticleManager::Create("ParticleNoSuchThing", 1.0f, 1.0f, true), nullptr);
+}
+
+TEST_F(BattleFixture, TheBonusCatShowsFromStage36AndPaysTenToNineteenMonsters) {
+    boot();
+    g->runSeconds(0.7);
+    ClickableCat* cat = g->find("ClickableCat")->getComponent<ClickableCat>();
+    ASSERT_NE(cat, nullptr);
+    pdb->playerCurrentStage = 20;
+    cat->TimerShow();
+    EXPECT_EQ(cat->gameObject()->localPosition().x, 999.0f) << "below stage 36 it only re-arms";
+
+    pdb->playerCurrentStage = 40;
+    pdb->CalculateEnemyHP();
+    cat->TimerShow();
+    const platform::Vec3 at = cat->gameObject()->localPosition();
+    EXPECT_GE(at.x, -2.1f);
+    EXPECT_LE(at.x, 2.1f);
+    EXPECT_GE(at.y, 1.5f);
+    EXPECT_LE(at.y, 2.9f);
+
+    ASSERT_EQ(pdb->getFortunaChance(), 0);
+    const double_vintrel one = Tuning::getFormulaGoldFromHP(pdb->enemyHP, false) * pdb->getMonsterGoldPlus();
+    const double_vintrel before = pdb->playerGold;
+    cat->onTap();
+    const double paid = static_cast<double>((pdb->playerGold - before) / one);
+    EXPECT_GE(paid, 9.99);
+    EXPECT_LE(paid, 19.01);
+    EXPECT_EQ(cat->gameObject()->localPosition().x, 999.0f) << "a tap hides it and arms the next one";
 }
