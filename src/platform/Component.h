@@ -62,13 +62,11 @@ class Component : public Object {
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    // The base per-frame and GUI steps mark the component as not needing them, so the runtime stops calling
-    // them: an override should not call these base versions.
-    virtual void onUpdate() { noUpdate_ = true; }
+    virtual void onUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onPause(bool /*paused*/) {}
-    virtual void onGui() { noGui_ = true; }
+    virtual void onGui() {}
     virtual void onApplicationQuit() {}
 
     // Lifecycle state, for the runtime and for tests.
@@ -85,8 +83,6 @@ class Component : public Object {
     bool creationQueued_ = false;
     bool live_ = false; // onEnable delivered and no onDisable since
     bool startQueued_ = false;
-    bool noUpdate_ = false;
-    bool noGui_ = false;
     size_t registryIndex_ = 0;
 };
 

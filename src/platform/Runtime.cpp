@@ -306,7 +306,7 @@ void Runtime::runUpdates() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->live_ && c->started_ && !c->noUpdate_ && c->alive()) c->onUpdate();
+        if (c && c->live_ && c->started_ && c->alive()) c->onUpdate();
     }
 }
 
@@ -316,7 +316,7 @@ void Runtime::runGui() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->live_ && c->started_ && !c->noGui_ && c->alive()) c->onGui();
+        if (c && c->live_ && c->started_ && c->alive()) c->onGui();
     }
     inGuiPass_ = false;
 }
