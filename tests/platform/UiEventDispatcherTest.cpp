@@ -167,6 +167,12 @@ TEST_F(UiEvents, ScrollViewTakesTheDragOfItsRows) {
     send(PointerPhase::Ended, {100, 900});
     EXPECT_FLOAT_EQ(content->localPosition().y, 100 + 400) << "clamped at the bottom of the list";
 
+    scroll->scrollByPixels(Vec2{0, -120}); // the mouse wheel
+    EXPECT_FLOAT_EQ(content->localPosition().y, 380);
+    scroll->scrollByPixels(Vec2{0, -5000});
+    EXPECT_FLOAT_EQ(content->localPosition().y, 100) << "back at the top, not beyond";
+    scroll->scrollByPixels(Vec2{0, 400});
+
     scroll->setEnabled(false); // held buttons switch their scroll view off
     send(PointerPhase::Began, {100, 170});
     send(PointerPhase::Moved, {100, 100});

@@ -15,6 +15,8 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMeasure.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform {
 namespace {
@@ -230,6 +232,19 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
                 pointer(0, PointerPhase::Moved, static_cast<float>(e.motion.x),
                         static_cast<float>(e.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls the scroll view under the mouse, as dragging would.
+            SceneObject* hit = runtime.events().raycast(runtime, input.mousePosition);
+            for (SceneObject* o = hit; o; o = o->parent()) {
+                if (auto* scroll = o->getComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) {
+                    float step = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -40.0f : 40.0f;
+                    scroll->scrollByPixels(
+                        Vec2{-static_cast<float>(e.wheel.x) * step, -static_cast<float>(e.wheel.y) * step});
+                    break;
+                }
+            }
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

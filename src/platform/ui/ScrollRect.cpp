@@ -128,6 +128,21 @@ void ScrollRect::onUpdate() {
     o->setLocalPosition(p);
 }
 
+void ScrollRect::scrollByPixels(Vec2 pixels) {
+    if (!content || !isActiveAndEnabled()) return;
+    Vec3 a = toContentParent(Vec2{0, 0}), b = toContentParent(pixels);
+    Vec2 delta = filterAxes(Vec2{b.x - a.x, b.y - a.y});
+    SceneObject* o = content->gameObject();
+    Vec3 p = o->localPosition();
+    o->setLocalPosition(Vec3{p.x + delta.x, p.y + delta.y, p.z});
+    if (movementType != MovementType::Unrestricted) {
+        Vec2 fix = overshoot();
+        Vec3 q = o->localPosition();
+        o->setLocalPosition(Vec3{q.x + fix.x, q.y + fix.y, q.z});
+    }
+    velocity_ = {};
+}
+
 float ScrollRect::verticalNormalizedPosition() const {
     if (!content) return 0;
     const RectTransform* view = viewport ? viewport : getComponent<RectTransform>();

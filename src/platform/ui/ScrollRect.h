@@ -29,6 +29,9 @@ class ScrollRect : public Component, public DragHandler {
     void onUpdate() override;
     void onDisable() override;
 
+    // Moves the content by a distance in screen pixels (the mouse wheel), kept inside the edges.
+    void scrollByPixels(Vec2 pixels);
+
     // Content speed in its parent's units per second.
     Vec2 velocity() const { return velocity_; }
     // Scroll position 0 (top or left) .. 1 (bottom or right); set moves the content there.
