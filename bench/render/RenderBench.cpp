@@ -156,6 +156,40 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
+// The game's own battle scene, with 30 damage numbers from its template alive over the field.
+void BM_GameSceneFrame(benchmark::State& state) {
+    Runtime runtime(quiet());
+    SdlBackend backend(offscreen());
+    runtime.setBackend(&backend);
+    backend.attach(runtime);
+    registerContent();
+    runtime.loadSceneNow("Scenes/SceneGame");
+    for (int i = 0; i < 120; ++i)
+        runtime.frame(1.0 / 60); // the battle gets going
+    SceneObject* holder = runtime.findObject("NumberManager");
+    std::vector<SceneObject*> numbers;
+    for (int i = 0; i < 30 && holder; ++i) {
+        SceneObject* n = runtime.instantiate("Prefabs/PrefabDamageText", holder);
+        if (!n) break;
+        n->setLocalPosition(Vec3{-150.0f + (i % 6) * 60, (i / 6) * 40.0f, 0});
+        if (auto* t = n->getComponent<Text>()) t->text = std::to_string(12345 + i * 811);
+        numbers.push_back(n);
+    }
+    if (numbers.size() < 30) state.SkipWithError("the damage-number template is missing");
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            Vec3 p = numbers[i]->localPosition();
+            p.y = static_cast<float>((frame * 2 + static_cast<int>(i) * 7) % 200);
+            numbers[i]->setLocalPosition(p);
+        }
+        runtime.frame(1.0 / 60);
+    }
+    runtime.setBackend(nullptr);
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
+
 // From an empty process state to the first frame of the game scene drawn offscreen.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

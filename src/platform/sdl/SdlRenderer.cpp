@@ -48,8 +48,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(re
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [s, t] : sprites_)
+    for (auto& [s, t] : sprites_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.scaled) SDL_DestroyTexture(t.scaled);
+    }
+    for (auto& [k, t] : fills_)
+        SDL_DestroyTexture(t);
     for (auto& [k, g] : glyphs_) {
         if (g.texture) SDL_DestroyTexture(g.texture);
         if (g.surface) SDL_FreeSurface(g.surface);
@@ -65,6 +69,7 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
     if (it != sprites_.end()) {
         // Another sprite now lives where a released one was.
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.scaled) SDL_DestroyTexture(it->second.scaled);
         sprites_.erase(it);
     }
     SpriteTexture st;
@@ -82,11 +87,86 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
                                       sprite.pixels.begin() + static_cast<std::ptrdiff_t>(needed),
                                       [](uint32_t p) { return (p >> 24) == 0xff; });
             SDL_SetTextureBlendMode(st.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            st.opaque = opaque;
             if (software_) SDL_SetTextureScaleMode(st.texture, SDL_ScaleModeNearest);
         }
     }
     sprites_[&sprite] = st;
     return st.texture;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Sprite& sprite, SDL_FRect& dst) {
+    SDL_Texture* tex = textureOf(sprite);
+    if (!tex || !software_) return tex;
+    int w = static_cast<int>(std::lround(dst.w * pixelScale_)),
+        h = static_cast<int>(std::lround(dst.h * pixelScale_));
+    if (w <= 0 || h <= 0 || (w == sprite.width && h == sprite.height) ||
+        static_cast<int64_t>(w) * h < 20000 || static_cast<int64_t>(w) * h > 4096 * 4096)
+        return tex;
+    SpriteTexture& st = sprites_[&sprite];
+    if (!st.scaled || st.scaledW != w || st.scaledH != h) {
+        if (st.scaled) SDL_DestroyTexture(st.scaled);
+        st.scaled = nullptr;
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(sprite.pixels.data()), sprite.width,
+                                               sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (src && out && SDL_SoftStretchLinear(src, nullptr, out, nullptr) == 0) {
+            st.scaled = SDL_CreateTextureFromSurface(renderer_, out);
+            if (st.scaled)
+                SDL_SetTextureBlendMode(st.scaled, st.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        if (src) SDL_FreeSurface(src);
+        if (out) SDL_FreeSurface(out);
+        st.scaledW = w;
+        st.scaledH = h;
+    }
+    if (!st.scaled) return tex;
+    dst.x = std::round(dst.x * pixelScale_) / pixelScale_;
+    dst.y = std::round(dst.y * pixelScale_) / pixelScale_;
+    dst.w = static_cast<float>(w) / pixelScale_;
+    dst.h = static_cast<float>(h) / pixelScale_;
+    return st.scaled;
+}
+
+void SdlRenderer::fillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if (software_ && w > 0 && h > 0 && static_cast<int64_t>(w) * h >= 4096 &&
+        static_cast<int64_t>(w) * h <= 2048 * 2048) {
+        // Software blending of a fill goes pixel by pixel; a ready picture of it takes the fast blitter.
+        std::string key = std::to_string(w) + "x" + std::to_string(h) + "#" +
+                          std::to_string((uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a);
+        auto it = fills_.find(key);
+        if (it == fills_.end()) {
+            if (fills_.size() > 64) {
+                for (auto& [k, t] : fills_)
+                    SDL_DestroyTexture(t);
+                fills_.clear();
+            }
+            SDL_Texture* t = nullptr;
+            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_FillRect(s, nullptr, (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b);
+                t = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+                if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            }
+            it = fills_.emplace(key, t).first;
+        }
+        if (it->second) {
+            SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+            SDL_RenderCopy(renderer_, it->second, nullptr, &d);
+            return;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &dst);
 }
 
 const SdlRenderer::Glyph& SdlRenderer::glyph(char32_t cp, int pixelSize, bool italic, bool bold) {
@@ -238,8 +318,6 @@ void SdlRenderer::drawSprite(const DrawItem& item) {
     auto* sr = static_cast<SpriteRenderer*>(item.component);
     const Sprite* sprite = sr->sprite;
     if (!sprite || sprite->pixelsPerUnit <= 0) return;
-    SDL_Texture* tex = textureOf(*sprite);
-    if (!tex) return;
     SceneObject* o = item.object;
     Vec3 scale = o->worldScale();
     Vec2 c = toScreen(o->worldPosition());
@@ -248,12 +326,25 @@ void SdlRenderer::drawSprite(const DrawItem& item) {
           h = sprite->worldHeight() * std::fabs(scale.y) * k;
     if (w < 0.01f || h < 0.01f) return;
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    // Off the screen entirely: nothing to do.
+    if (dst.x > width_ || dst.y > height_ || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
     int flip = SDL_FLIP_NONE;
     if (sr->flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (sr->flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
+    float angle = o->worldRotationZ();
+    bool turned = std::fabs(angle) > 0.01f && std::fabs(angle - 360.0f) > 0.01f;
+    SDL_Texture* tex = turned ? textureOf(*sprite) : textureFor(*sprite, dst);
+    if (!tex) return;
     tintTexture(tex, sr->color.r, sr->color.g, sr->color.b, sr->color.a * item.alpha);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -o->worldRotationZ(), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (turned) {
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    } else if (flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        // The plain copy: the software renderer's rotating path costs several times more.
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
 }
 
 void SdlRenderer::drawImage(const DrawItem& item) {
@@ -330,8 +421,13 @@ void SdlRenderer::drawImage(const DrawItem& item) {
         Vec2 a = at(u0, v1), b = at(u1, v0); // top-left and bottom-right on screen
         SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         if (!tex) {
-            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            fillRect(dst, col.r, col.g, col.b, col.a);
+            return;
+        }
+        if (!img->filled || fill >= 1.0f) {
+            SDL_Texture* whole = textureFor(*img->sprite, dst);
+            tintTexture(whole, img->color.r, img->color.g, img->color.b, alpha);
+            SDL_RenderCopyF(renderer_, whole, nullptr, &dst);
             return;
         }
         int tw = img->sprite->width, th = img->sprite->height;

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a frame of the scene with an SDL renderer: sprites, UI images and texts (rich text through our
 // layout and a glyph cache), particles, scroll-view clipping, canvas alpha and the immediate-mode labels.
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,9 +59,17 @@ class SdlRenderer {
     struct SpriteTexture {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<void> alive; // expires with the sprite
+        bool opaque = false;
+        // In software, big pictures are kept scaled to the size they are drawn at: a plain copy is far
+        // cheaper than stretching every frame.
+        SDL_Texture* scaled = nullptr;
+        int scaledW = 0, scaledH = 0;
     };
 
     SDL_Texture* textureOf(const Sprite& sprite);
+    // The sprite's texture to draw into dst: its prescaled copy when that pays, with dst snapped to it.
+    SDL_Texture* textureFor(const Sprite& sprite, SDL_FRect& dst);
+    void fillRect(const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     const Glyph& glyph(char32_t cp, int pixelSize, bool italic, bool bold);
     SDL_Texture* dotTexture();
     Vec2 toScreen(Vec3 world) const; // logical pixels, origin top-left
@@ -78,6 +88,7 @@ class SdlRenderer {
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<const Text*, CachedText> texts_;
+    std::unordered_map<std::string, SDL_Texture*> fills_; // software: translucent fills of a size and colour
     SDL_Texture* dot_ = nullptr;
     std::vector<DrawItem> items_;
     bool software_ = false; // no filtering when scaling in software: it costs more than it shows
