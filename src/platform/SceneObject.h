@@ -108,6 +108,12 @@ class SceneObject : public Object {
                 if (auto* t = ch->template getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // First T on this object or above it.
+    template <class T> T* getComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);

@@ -138,3 +138,15 @@ TEST(Transforms, TheMainCameraMapsScreenPixelsToWorldUnits) {
     cam->setEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
+
+TEST(Transforms, ComponentsAreFoundAboveAnObject) {
+    Runtime rt(quietOptions());
+    SceneObject* scroll = createObject("ScrollView");
+    auto* plain = scroll->addComponent<Plain>();
+    SceneObject* row = createObject("Row", createObject("Content", scroll));
+    EXPECT_EQ(row->getComponentInParent<Plain>(), plain);
+    EXPECT_EQ(scroll->getComponentInParent<Camera>(), nullptr);
+    // A lookup remembered as missing is asked again once a component was added.
+    auto* own = row->addComponent<Plain>();
+    EXPECT_EQ(row->getComponentInParent<Plain>(), own);
+}
