@@ -25,7 +25,10 @@ class RecordingHooks : public BattleHooks {
     double_vintrel offlineGold;
     std::string offlineLines;
 
+    int automaticPresses = 0;
+
     void ShowTutorial(const std::string& step) override { tutorials.push_back(step); }
+    void ButtonClickAutomatron(platform::Component&) override { ++automaticPresses; }
     void ShowFeatureLocked(const std::string& text) override { locked.push_back(text); }
     void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) override {
         offlineMinutes = minutes;

@@ -1,9 +1,12 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
 #include "data/MedalWolf.h"
+#include "platform/DateTime.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 
@@ -271,4 +274,58 @@ TEST_F(BattleFixture, DeveloperKeys) {
     g->pressKey(platform::Key::O);
     EXPECT_EQ(hooks.offlineMinutes, 240);
     EXPECT_EQ(pdb->last_played_time, Misc::GetCurrentMinutes() - 240);
+}
+
+TEST_F(BattleFixture, TabButtonsSwitchTabsThroughTheController) {
+    boot();
+    g->runSeconds(1.7);
+    ASSERT_TRUE(g->tap("ButtonTabShop"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabShop");
+    EXPECT_TRUE(engine->TabShop->activeSelf());
+    EXPECT_FALSE(engine->TabMedal->activeSelf());
+    engine->TherePopup = true;
+    ASSERT_TRUE(g->tap("ButtonTabMedal"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "ignored while a popup is open";
+    engine->TherePopup = false;
+    ASSERT_TRUE(g->tap("ButtonTabMedal"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabMedal");
+}
+
+TEST(BattleProgram, EscapeTwiceQuitsAtOnceAndSavesFirst) {
+    TempDir dir;
+    {
+        std::ofstream script(dir.file("keys.txt"));
+        script << "1 key Escape\n1.5 key Escape\n";
+    }
+    const ProgramResult run =
+        runTessarine({"--headless", "--seconds", "600", "--data-dir", dir.path(), "--clock",
+                      "2024-06-01 12:00:00", "--script", dir.file("keys.txt")});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    const size_t quit = run.output.find("quit by the back key");
+    ASSERT_NE(quit, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SaveGame = PlayerVN_1", quit), std::string::npos);
+    // The save carries the minute of the quit, 1.5 s into the run, not that of the end of 600 s.
+    const platform::DateTime start = *platform::DateTime::parse("2024-06-01 12:00:00");
+    const int minute = static_cast<int>(start.secondsSince(platform::DateTime{2017, 1, 1}) / 60.0);
+    std::ifstream file(dir.file("PlayerVN_1.json"));
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"last_played_time\":" + std::to_string(minute) + ","), std::string::npos);
+}
+
+TEST_F(BattleFixture, DebugModePressesEveryRowAndSkillButtonOnceASecondEvenWhenStopped) {
+    boot();
+    g->runSeconds(0.7);
+    // Two squad slots: one row and one skill button each.
+    engine->arrayMedalPrefab = {engine->Hero, engine->Hero};
+    engine->arrayButtonSkill = {engine->Hero, engine->Hero};
+    engine->SetIsPlaying(false, "test");
+    engine->TherePopup = true;
+    Tuning::IsDebugMode = true;
+    g->runSeconds(3.01);
+    EXPECT_EQ(hooks.automaticPresses, 3 * 4);
+    Tuning::IsDebugMode = false;
+    engine->skillAutomatron = 1.5f; // the skill presses too, while it lasts and the battle runs
+    engine->SetIsPlaying(true, "test");
+    g->runSeconds(3.0);
+    EXPECT_EQ(hooks.automaticPresses, 3 * 4 + 4);
 }
