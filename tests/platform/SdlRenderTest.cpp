@@ -137,6 +137,14 @@ TEST_F(RenderedFrame, CanvasAlphaFillAndClipping) {
     img->filled = true;
     img->fillAmount = 0.25f;
 
+    // A cooldown dial half full: from the bottom, clockwise, the left half.
+    SceneObject* dial = uiRect("Dial", canvas, Vec2{100, 100}, Vec3{150, -300, 0});
+    auto* radial = dial->addComponent<Image>();
+    radial->color = Color{1, 1, 0, 1};
+    radial->filled = true;
+    radial->fillMethod = Image::FillMethod::Radial360;
+    radial->fillAmount = 0.5f;
+
     SceneObject* view = uiRect("Viewport", canvas, Vec2{100, 100}, Vec3{0, 300, 0});
     view->addComponent<RectMask2D>();
     uiRect("Row", view, Vec2{300, 40}, Vec3{0, 0, 0})->addComponent<Image>()->color = Color{0, 0, 1, 1};
@@ -148,6 +156,8 @@ TEST_F(RenderedFrame, CanvasAlphaFillAndClipping) {
     EXPECT_TRUE(near(280, 480, 0, 255, 0, 5));
     EXPECT_TRUE(near(315, 480, 0, 255, 0, 5));
     EXPECT_TRUE(near(330, 480, 26, 26, 77, 8));
+    EXPECT_TRUE(near(395, 780, 255, 255, 0, 5)) << "left half of the dial";
+    EXPECT_TRUE(near(445, 780, 26, 26, 77, 8)) << "right half of the dial stays empty";
     // The row is 300 wide but the viewport shows only its middle 100.
     EXPECT_TRUE(near(270, 180, 0, 0, 255, 5));
     EXPECT_TRUE(near(200, 180, 26, 26, 77, 8));
