@@ -179,7 +179,7 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
         if (i == 3) engine->TextLevel_3 = t, engine->HolderLevelProgress_3 = holder;
     }
 
-    SceneObject* left = rect("HolderButtonLeftTop", top, {-228, 300, 0}, {72, 300});
+    SceneObject* left = rect("HolderButtonLeftTop", top, {-228, 240, 0}, {72, 300});
     engine->HolderButtonLeftTop = left;
     engine->ButtonGetMedal =
         button("ButtonGetMedal", left, {0, 100, 0}, {64, 64}, "UI/button_get_medal", engine);
@@ -202,15 +202,15 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     engine->TextMonsterHP = label("TextMonsterHP", barBg, {0, 0, 0}, {300, 18}, 14);
 
     // The boss countdown and its buttons.
-    engine->ClockIcon = image("ClockIcon", top, {-165, 326, 0}, {24, 24}, "UI/clock_icon");
-    engine->ClockText = label("ClockText", top, {-130, 326, 0}, {40, 24}, 18);
+    engine->ClockIcon = image("ClockIcon", top, {-135, 326, 0}, {24, 24}, "UI/clock_icon");
+    engine->ClockText = label("ClockText", top, {-100, 326, 0}, {40, 24}, 18);
     engine->BossBarBg =
-        image("BossBarBg", top, {20, 326, 0}, {260, 12}, nullptr, Color{0.1f, 0.1f, 0.1f, 0.8f});
+        image("BossBarBg", top, {40, 326, 0}, {200, 12}, nullptr, Color{0.1f, 0.1f, 0.1f, 0.8f});
     engine->BossBarWhite =
-        image("BossBarWhite", top, {-110, 326, 0}, {260, 12}, nullptr, Color::white(), {0, 0.5f});
-    engine->ButtonRunBoss = button("ButtonRunBoss", top, {0, 290, 0}, {110, 40}, "UI/button_run", engine);
+        image("BossBarWhite", top, {-60, 326, 0}, {200, 12}, nullptr, Color::white(), {0, 0.5f});
+    engine->ButtonRunBoss = button("ButtonRunBoss", top, {210, 326, 0}, {90, 40}, "UI/button_run", engine);
     SceneObject* fight =
-        button("ButtonFightBoss", top, {150, 230, 0}, {150, 50}, "UI/button_fight_boss", engine);
+        button("ButtonFightBoss", top, {170, 205, 0}, {150, 50}, "UI/button_fight_boss", engine);
     engine->ButtonFightBoss = fight;
     engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18, "FIGHT BOSS");
 }
