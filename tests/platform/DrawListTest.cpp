@@ -2,6 +2,7 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -42,7 +43,15 @@ TEST(DrawList, SortingLayersThenOrderThenCanvasBehindThenHierarchy) {
     SceneObject* popup = ui("Popup", canvas);
     ui("PopupText", popup);
     ui("BlackScreen", canvas);
-    sprite("Monster", "Game", 5);
+    SceneObject* monster = sprite("Monster", "Game", 5);
+    auto effect = [&](const char* name, SceneObject* parent) {
+        auto* p = createObject(name, parent)->addComponent<ParticleSystem>();
+        p->burstCount = 5;
+        p->play();
+        p->simulate(0.05f);
+    };
+    effect("HitSparks", monster);   // with the figure it is played on
+    effect("PooledBurst", nullptr); // at a button: over everything
     sprite("Background", "Game", -100);
     sprite("SameKeyAsCanvas", "Default", 0);
     sprite("Later", "Game", 5);
@@ -52,8 +61,9 @@ TEST(DrawList, SortingLayersThenOrderThenCanvasBehindThenHierarchy) {
     std::vector<std::string> order;
     for (const DrawItem& d : DrawList::build(runtime))
         order.push_back(d.object->name);
-    EXPECT_EQ(order, (std::vector<std::string>{"Popup", "PopupText", "BlackScreen", "SameKeyAsCanvas",
-                                               "Background", "Monster", "Later", "HeroOverBlack"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Popup", "PopupText", "BlackScreen", "SameKeyAsCanvas", "Background",
+                                        "Monster", "Later", "HitSparks", "HeroOverBlack", "PooledBurst"}));
 }
 
 TEST(DrawList, CanvasGroupsMultiplyAndMasksReachDown) {

@@ -20,7 +20,9 @@ struct Walk {
     std::vector<DrawItem>& out;
     uint32_t sequence = 0;
 
-    void visit(SceneObject* o, float alpha, bool blocks, const SceneObject* mask, const Canvas* canvas) {
+    // owner: the nearest sprite renderer above, whose layer an effect played on it shares.
+    void visit(SceneObject* o, float alpha, bool blocks, const SceneObject* mask, const Canvas* canvas,
+               const SpriteRenderer* owner) {
         if (!o->alive() || !o->activeInHierarchy()) return;
         for (const auto& cp : o->components()) {
             Component* c = cp.get();
@@ -33,6 +35,8 @@ struct Walk {
                 mask = o;
             } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
                 canvas = cv;
+            } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                owner = sr;
             }
         }
         for (const auto& cp : o->components()) {
@@ -57,12 +61,19 @@ struct Walk {
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
                 if (ps->particles().empty()) continue;
                 item.kind = DrawItem::Kind::Particles;
-                // Effects show over what they are played on: over the canvas they sit in, else on the top
-                // layer.
+                // Effects show over what they are played on: the canvas they sit in, the figure they belong
+                // to (just above it), else everything (effects at buttons, played from the pool).
                 item.inCanvas = canvas != nullptr;
-                item.layer = canvas ? SortingLayers::index(canvas->sortingLayer)
-                                    : static_cast<int>(SortingLayers::order().size()) - 1;
-                item.order = canvas ? canvas->sortingOrder : 0;
+                if (canvas) {
+                    item.layer = SortingLayers::index(canvas->sortingLayer);
+                    item.order = canvas->sortingOrder;
+                } else if (owner) {
+                    item.layer = SortingLayers::index(owner->sortingLayer);
+                    item.order = owner->sortingOrder + 1;
+                } else {
+                    item.layer = static_cast<int>(SortingLayers::order().size()) - 1;
+                    item.order = 0;
+                }
             } else {
                 continue;
             }
@@ -70,7 +81,7 @@ struct Walk {
             out.push_back(item);
         }
         for (int i = 0; i < o->childCount(); ++i)
-            if (SceneObject* ch = o->getChild(i)) visit(ch, alpha, blocks, mask, canvas);
+            if (SceneObject* ch = o->getChild(i)) visit(ch, alpha, blocks, mask, canvas, owner);
     }
 };
 
@@ -86,7 +97,7 @@ void DrawList::build(Runtime& runtime, std::vector<DrawItem>& out) {
     out.clear();
     Walk walk{out};
     for (const auto& root : runtime.roots())
-        if (root) walk.visit(root.get(), 1.0f, true, nullptr, nullptr);
+        if (root) walk.visit(root.get(), 1.0f, true, nullptr, nullptr, nullptr);
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
