@@ -33,12 +33,10 @@ class BattleHooks {
     virtual void JobManagerCtr() {}
     virtual void RefreshTabJobs() {}
 
-    // Popups: tutorial steps, the offline income, the locked-feature notice, the achievement toast.
-    virtual void ShowTutorial(const std::string& step) { (void)step; }
+    // Popups: the offline income and the achievement toast.
     virtual void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) {
         (void)minutes, (void)gold, (void)lines;
     }
-    virtual void ShowFeatureLocked(const std::string& text) { (void)text; }
     virtual void ShowAchievementClear(Achievement& what) { (void)what; }
 
     // Medal rows and skill buttons of the squad: bound to a medal (none for an empty slot) and pressed

@@ -34,6 +34,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "ui/PopupFeatureLocked.h"
+#include "ui/PopupTutorial.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -1135,9 +1137,13 @@ void Engine::setTabOpen(SceneObject* panel, SceneObject* button, const char* pic
 void Engine::ChangeTab(const std::string& what) {
     if (!pdb) return;
     bool locked = false;
-    auto notice = [&locked](const std::string& words) {
+    auto notice = [this, &locked](const std::string& keyword) {
         locked = true;
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->ShowFeatureLocked(words);
+        if (PopupFeatureLocked* popup = popupFeatureLocked.get()) popup->ShowPopup(keyword);
+    };
+    auto noticeStage = [this, &locked](int stage) {
+        locked = true;
+        if (PopupFeatureLocked* popup = popupFeatureLocked.get()) popup->ShowPopup(stage);
     };
     if (what == kTabMedal) {
         pdb->activeTab = what;
@@ -1148,7 +1154,7 @@ void Engine::ChangeTab(const std::string& what) {
             setTabOpen(TabAchievement.get(), ButtonTabAchievement.get(), "achievement", true);
             RefreshTabAchievement();
         } else {
-            notice(text("AchievementLockedText"));
+            notice("AchievementLockedText");
         }
     } else if (what == kTabGuardian) {
         if (pdb->playerRebirthToken > 0 || !pdb->ArrayGuardian.empty()) {
@@ -1156,7 +1162,7 @@ void Engine::ChangeTab(const std::string& what) {
             setTabOpen(TabGuardian.get(), ButtonTabGuardian.get(), "guardian", true);
             RefreshTabGuardian();
         } else {
-            notice(text("GuardianLockedText"));
+            notice("GuardianLockedText");
         }
     } else if (what == kTabEquipment) {
         if (pdb->achievementHighestStage >= Tuning::levelReqEquipmentSlot1) {
@@ -1165,7 +1171,7 @@ void Engine::ChangeTab(const std::string& what) {
             RefreshTabEquipment();
             if (!pdb->tutorial_equipment) ShowTutorial("equipment_2");
         } else {
-            notice(text("LockedInfo") + " " + std::to_string(Tuning::levelReqEquipmentSlot1));
+            noticeStage(Tuning::levelReqEquipmentSlot1);
         }
     } else if (what == kTabJob) {
         if (pdb->hasUnlockedJob) {
@@ -1173,7 +1179,7 @@ void Engine::ChangeTab(const std::string& what) {
             setTabOpen(TabJob.get(), ButtonTabJob.get(), "job", true);
             if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabJobs();
         } else {
-            notice(text("LockedInfo") + " " + std::to_string(Tuning::levelReqJob));
+            noticeStage(Tuning::levelReqJob);
         }
     } else if (what == kTabShop) {
         pdb->activeTab = what;
@@ -1248,7 +1254,7 @@ void Engine::SaveGame() {
 }
 
 void Engine::ShowTutorial(const std::string& what) {
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->ShowTutorial(what);
+    if (PopupTutorial* tutorial = popupTutorial.get()) tutorial->ShowPopup(what);
 }
 
 void Engine::ShowAchievementClear(Achievement& what) {
@@ -1256,6 +1262,13 @@ void Engine::ShowAchievementClear(Achievement& what) {
 }
 
 void Engine::ButtonClick(const std::string& what) {
+    // The buttons a tutorial step points at move the tutorial on, even while a popup is open.
+    static const char* const kTutorialCommands[] = {"ButtonReorder",     "ButtonRebirth",
+                                                    "ButtonTabGuardian", "ButtonTabEquipment",
+                                                    "ButtonTabJob",      "ButtonStartCrafting"};
+    for (const char* command : kTutorialCommands)
+        if (what == command)
+            if (PopupTutorial* tutorial = popupTutorial.get()) tutorial->ButtonClick(what);
     if (TherePopup) return;
     if (what.find("ButtonSkill") != std::string::npos) return;
     if (what.find("ButtonTab") != std::string::npos) ChangeTab(what);

@@ -16,6 +16,10 @@ class GenericButtonBehaviour;
 class HeroPrefab;
 class Medal;
 class NumberManager;
+class PopupFeatureLocked;
+class PopupGetDiamond;
+class PopupInfoText;
+class PopupTutorial;
 namespace platform {
 class SceneObject;
 class Text;
@@ -74,10 +78,15 @@ class Engine : public platform::Component, public EngineHooks {
     Obj TabMedal, TabAchievement, ContentAchievement, TabGuardian, TabEquipment, TabJob, TabShop;
     Obj ButtonDiamondTab, ButtonWatchVideosTab, ButtonCostumeTab;
     Obj DiamondTab, WatchVideoTab, CostumeTab;
+    Obj ButtonStartCrafting;
 
     // ---- Popups ----
     Obj BlackScreenPopup;
     Obj popupLoading;
+    Ref<PopupTutorial> popupTutorial;
+    Ref<PopupGetDiamond> popupGetDiamond;
+    Ref<PopupFeatureLocked> popupFeatureLocked;
+    Ref<PopupInfoText> popupInfoText;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;

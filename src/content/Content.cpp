@@ -3,6 +3,7 @@
 #include "content/FloatingNumberTemplates.h"
 #include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
+#include "content/ScenePopups.h"
 #include "content/SceneGame.h"
 #include "platform/Scene.h"
 
@@ -12,4 +13,5 @@ void registerContent() {
     platform::registerScene("Scenes/SceneGame", buildSceneGame);
     registerFloatingNumberTemplates();
     registerParticleTemplates();
+    registerPopupTemplates();
 }

@@ -1,5 +1,7 @@
 #include "content/SceneGame.h"
 
+#include "content/ScenePopups.h"
+
 #include <string>
 
 #include "battle/BossManager.h"
@@ -308,4 +310,5 @@ void buildSceneGame() {
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
     buildOverlays(engine, canvas);
+    buildScenePopups(engine, canvas);
 }

@@ -19,26 +19,17 @@
 // What the controller asked of the screens that are not part of the battle.
 class RecordingHooks : public BattleHooks {
   public:
-    std::vector<std::string> tutorials;
-    std::vector<std::string> locked;
     int offlineMinutes = -1;
     double_vintrel offlineGold;
     std::string offlineLines;
 
     int automaticPresses = 0;
 
-    void ShowTutorial(const std::string& step) override { tutorials.push_back(step); }
     void ButtonClickAutomatron(platform::Component&) override { ++automaticPresses; }
-    void ShowFeatureLocked(const std::string& text) override { locked.push_back(text); }
     void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) override {
         offlineMinutes = minutes;
         offlineGold = gold;
         offlineLines = lines;
-    }
-    bool saw(const std::string& step) const {
-        for (const auto& t : tutorials)
-            if (t == step) return true;
-        return false;
     }
 };
 
@@ -57,13 +48,20 @@ class BattleFixture : public ::testing::Test {
         Tuning::IsDebugMode = false;
     }
 
-    // A fresh game folder holding a new record with a Dog medal and the tutorial's first steps done; `edit`
+    // A fresh game folder holding a new record with a Dog medal and the tutorial done; `edit`
     // changes it before the save is written and the game boots from it.
     void boot(const std::function<void(PlayerDatabase&)>& edit = {}, bool withDog = true) {
         PlayerDatabase record;
         record.ctr();
         record.ResetTemporaryVariables();
-        record.tutorial_first_cleared = true;
+        // Every tutorial step done: the bubble would otherwise stop the battle at its moments.
+        for (bool PlayerDatabase::*flag :
+             {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
+              &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
+              &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
+              &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
+              &PlayerDatabase::tutorial_job})
+            record.*flag = true;
         if (withDog) record.ArrayMedal.push_back(MedalDog());
         if (edit) edit(record);
         g = std::make_unique<GameHarness>();

@@ -223,7 +223,6 @@ TEST_F(BattleFixture, ALostBossLeavesMiniStageNineWithAutoProgressOff) {
     EXPECT_FALSE(pdb->autoProgress);
     EXPECT_TRUE(g->logContains("ShowButtonFightBoss = "));
     EXPECT_TRUE(engine->ButtonFightBoss->activeSelf());
-    EXPECT_TRUE(hooks.saw("loseboss"));
     ASSERT_NE(selected(), nullptr);
     EXPECT_FALSE(selected()->thisMonster.isBoss);
 }

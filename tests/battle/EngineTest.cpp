@@ -9,6 +9,7 @@
 #include "platform/DateTime.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "ui/PopupFeatureLocked.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ TEST_F(BattleFixture, ATabNameThatIsNoneOfTheSixClosesThemAll) {
     EXPECT_FALSE(engine->TabShop->activeSelf());
     EXPECT_EQ(pdb->activeTab, "ButtonTabMedal");
     engine->ChangeTab("ButtonTabJob");
-    EXPECT_EQ(hooks.locked.size(), 1u) << "a locked tab answers with the notice";
+    EXPECT_TRUE(engine->popupFeatureLocked->gameObject()->activeSelf())
+        << "a locked tab answers with the notice";
     EXPECT_EQ(pdb->activeTab, "ButtonTabMedal");
 }
 

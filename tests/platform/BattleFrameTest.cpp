@@ -59,6 +59,7 @@ int changedIn(const Frame& a, const Frame& b, Box box) {
 TEST(BattleFrame, HeroineMonsterAndHudAreDrawnInTheirRegions) {
     GameHarness game;
     game.boot();
+    ASSERT_TRUE(game.pickFirstMedal());
     game.runSeconds(2.5); // the first monster has walked in
     SdlBackendOptions o;
     o.offscreen = true;

@@ -93,6 +93,14 @@ bool GameHarness::tap(std::string_view objectName) {
     return true;
 }
 
+bool GameHarness::pickFirstMedal(std::string_view choice) {
+    for (int i = 0; i < 180 && !find(choice); ++i)
+        step();
+    if (!tap(choice)) return false;
+    runSeconds(0.6);
+    return tap("PopupTutorial");
+}
+
 void GameHarness::pressKey(platform::Key key) {
     backend_->queueKey(key);
     step(2);

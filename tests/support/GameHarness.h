@@ -38,6 +38,10 @@ class GameHarness {
     // Presses on the active object with that name in one frame and releases in the next (two frames run).
     // False (and nothing happens) when there is no such active object.
     bool tap(std::string_view objectName);
+    // A new game's first tutorial step: waits for the medal choice, taps `choice` ("ButtonRight" the
+    // Dog, "ButtonLeft" the Cat), then taps the next bubble away once it accepts taps. False when the
+    // choice never showed within 3 s of game time.
+    bool pickFirstMedal(std::string_view choice = "ButtonRight");
     // Key down in one frame, up in the next (two frames run).
     void pressKey(platform::Key key);
     // Background and back, as the device would report.

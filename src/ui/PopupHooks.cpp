@@ -1,0 +1,3 @@
+#include "ui/PopupHooks.h"
+
+PopupHooks* PopupHooks::shared = nullptr;

@@ -1,0 +1,149 @@
+#include "ui/PopupInfoText.h"
+
+#include "battle/BattleHooks.h"
+#include "battle/Engine.h"
+#include "core/AssetManager.h"
+#include "core/Misc.h"
+#include "core/NumberFormat.h"
+#include "data/PlayerDatabase.h"
+#include "data/Tuning.h"
+#include "localization/LanguageManager.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "ui/PopupHooks.h"
+#include "ui/PopupSteps.h"
+
+namespace {
+
+std::string replaceAll(std::string words, const std::string& placeholder, const std::string& value) {
+    for (size_t at = words.find(placeholder); at != std::string::npos;
+         at = words.find(placeholder, at + value.size()))
+        words.replace(at, placeholder.size(), value);
+    return words;
+}
+
+struct Help {
+    const char* command;
+    const char* title;
+    const char* body;
+};
+constexpr Help kHelp[] = {
+    {"ButtonInfoOnlineSave", "Online Save", "Help Online Save"},
+    {"ButtonBulkLevelup", "Medal Button Level UP", "Help Medal Levelup"},
+    {"ButtonInfoOffline", "Offline Mode", "Help Offline Mode"},
+    {"ButtonInfoNotation", "NumberNotation", "Help NumberNotation"},
+};
+
+} // namespace
+
+void PopupInfoText::onStart() {
+    if (!shown) gameObject()->setActive(false);
+}
+
+void PopupInfoText::onUpdate() {
+    if (canClick && PopupSteps::PointerReleased()) HidePopup();
+}
+
+void PopupInfoText::ShowPopup(const std::string& title, const std::string& keywordText) {
+    ShowPopup("", title, keywordText);
+}
+
+void PopupInfoText::open(bool withIcon, const std::string& image) {
+    shown = true;
+    if (platform::SceneObject* button = ButtonRefreshSideJob.get()) button->setActive(false);
+    canClick = false;
+    PopupSteps::Show(gameObject(), engine.get(), PopupSteps::ScaleIn);
+    if (platform::Image* icon = ImageIcon.get()) {
+        const bool show = withIcon && !image.empty();
+        icon->gameObject()->setActive(show);
+        if (show) icon->sprite = AssetManager::GetSprite(image);
+    }
+}
+
+void PopupInfoText::finishBody() {
+    Misc::TextContentHeightFitter(TextInfo.get());
+    cancel("timerCanClick");
+    schedule("timerCanClick", 0.5f, &PopupInfoText::timerCanClick);
+}
+
+void PopupInfoText::ShowPopup(const std::string& image, const std::string& title,
+                              const std::string& keywordText) {
+    open(true, image);
+    if (platform::Text* t = TextTitle.get()) t->text = LanguageManager::GetStringUI(title);
+
+    std::string body = LanguageManager::GetStringUI(keywordText);
+    Engine* e = engine.get();
+    PlayerDatabase* pdb = e ? e->pdb : nullptr;
+    if (pdb && keywordText == "Refresh Side-Job Help") {
+        const long long left = static_cast<long long>(pdb->cooldownRefreshJob) +
+                               Tuning::maxCooldownButtonRefreshJob - Misc::GetCurrentMinutes();
+        body = replaceAll(body, "aaa", std::to_string(left));
+    } else if (pdb && keywordText == "infoDoubleEnemyGold") {
+        body = replaceAll(body, "NumbBefore", NumberFormat::floatText(pdb->getMonsterGoldPlus() * 100.0f));
+        pdb->shopGoldMultiplier = true;
+        body = replaceAll(body, "NumbAfter", NumberFormat::floatText(pdb->getMonsterGoldPlus() * 100.0f));
+        if (PopupHooks* hooks = PopupHooks::shared) hooks->RefreshTempPrefabShop();
+    } else if (pdb && keywordText == "infoDoubleATK") {
+        body = replaceAll(body, "NumbBefore", pdb->getPlayerDamage().print());
+        pdb->shopAtkMultiplier = true;
+        pdb->CalculateNewAttack();
+        body = replaceAll(body, "NumbAfter", pdb->getPlayerDamage().print());
+        e->RefreshAllMedalPrefab();
+        if (PopupHooks* hooks = PopupHooks::shared) hooks->RefreshTempPrefabShop();
+    }
+    if (platform::Text* t = TextInfo.get()) t->text = body;
+    finishBody();
+}
+
+void PopupInfoText::ShowPopupRawContent(const std::string& title, const std::string& keywordText) {
+    open(false, "");
+    if (platform::Text* t = TextTitle.get()) t->text = LanguageManager::GetStringUI(title);
+    if (platform::Text* t = TextInfo.get()) t->text = keywordText;
+    finishBody();
+}
+
+void PopupInfoText::ShowButtonRefreshSideJob() {
+    platform::SceneObject* button = ButtonRefreshSideJob.get();
+    Engine* e = engine.get();
+    if (!button || !e || !e->pdb) return;
+    const int stamp = e->pdb->cooldownRefreshJobWatchAds;
+    const long long since = static_cast<long long>(Misc::GetCurrentMinutes()) - stamp;
+    BattleHooks* services = BattleHooks::shared;
+    const bool adReady = services && services->isRewardAdsAvailable();
+    const bool cooling = stamp != 0 && since <= Tuning::maxCooldownButtonRefreshJobWatchAds;
+    if (cooling || !adReady) {
+        button->setActive(false);
+    } else {
+        button->setActive(true);
+        if (platform::SceneObject* label = button->findChild("Text"))
+            if (auto* t = label->getComponent<platform::Text>())
+                t->text = LanguageManager::GetStringUI("WatchAdsSideJob");
+    }
+    if (platform::LayoutGroup* group = LayoutGroup.get())
+        platform::LayoutRebuilder::forceRebuildLayoutImmediate(
+            group->getComponent<platform::RectTransform>());
+}
+
+void PopupInfoText::HidePopup() {
+    shown = false;
+    PopupSteps::Hide(gameObject(), engine.get(), PopupSteps::None);
+}
+
+void PopupInfoText::timerCanClick() {
+    canClick = true;
+}
+
+void PopupInfoText::ButtonClick(const std::string& what) {
+    for (const Help& help : kHelp) {
+        if (what == help.command) {
+            ShowPopup(help.title, help.body);
+            return;
+        }
+    }
+    if (what == "ButtonRefreshSideJob")
+        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowRewardAds("SkipSideJob");
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Geometry.h"
+
+class Engine;
+namespace platform {
+class SceneObject;
+}
+
+// The steps that popups share when they open and that they undo when they close. Each popup takes its
+// own set of them; the tap-to-close delay and the texts stay with the popup itself.
+class PopupSteps {
+  public:
+    enum Step : unsigned {
+        None = 0,
+        ModalFlag = 1u << 0,   // sets and clears the controller's one `TherePopup` flag
+        BlackScreen = 1u << 1, // dims the screen behind the popup
+        ScaleIn = 1u << 2,     // settles from 110 % to 100 % in 0.1 s
+        Banner = 1u << 3,      // the banner ad beside the popup
+    };
+
+    // Flag, placement at `position` of its parent, active, black screen, scale-in, banner: in that order.
+    static void Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
+                     platform::SceneObject* blackScreen = nullptr, platform::Vec3 position = {0, 0, 0});
+    // Undoes what Show set: the flag cleared, popup and black screen inactive, banner hidden.
+    static void Hide(platform::SceneObject* popup, Engine* engine, unsigned steps,
+                     platform::SceneObject* blackScreen = nullptr);
+
+    // The closing keys polled every frame: Escape went down, or the primary pointer button was
+    // released anywhere.
+    static bool EscapePressed();
+    static bool PointerReleased();
+};

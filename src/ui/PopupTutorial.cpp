@@ -1,0 +1,259 @@
+#include "ui/PopupTutorial.h"
+
+#include "battle/Engine.h"
+#include "battle/HeroPrefab.h"
+#include "core/ExtensionMethod.h"
+#include "data/MedalCat.h"
+#include "data/MedalDog.h"
+#include "data/PlayerDatabase.h"
+#include "localization/LanguageManager.h"
+#include "platform/Log.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "ui/PopupHooks.h"
+#include "ui/PopupSteps.h"
+
+using platform::SceneObject;
+
+namespace {
+
+// What the highlight points at.
+enum class Target {
+    Untouched, // left where it is
+    Hidden,
+    FirstSkillButton,
+    FirstMedalUpgrade,
+    FightBoss,
+    Reorder,
+    Rebirth,
+    TabGuardian,
+    TabEquipment,
+    StartCrafting,
+    TabJob,
+};
+
+struct Step {
+    const char* key;
+    float x, y;
+    const char* text;
+    bool stopsPlay;
+    bool blackScreen;
+    Target target;
+    const char* source; // what the play switch logs
+};
+
+constexpr Step kSteps[] = {
+    {"start_game", 0, 163, "TutorialStart", true, true, Target::Untouched, "start_game"},
+    {"start_game_2", 0, 18, "TutorialStart_2", true, true, Target::Untouched, "start_game_2"},
+    {"use_skill", -36, 178, "TutorialUseSkill", true, false, Target::FirstSkillButton, "use_skill"},
+    {"upgrade_medal", 36, -77, "TutorialUpgrade", true, false, Target::FirstMedalUpgrade, "upgrade_medal"},
+    {"loseboss", 0, 142, "TutorialBossLose", true, false, Target::Hidden, "loseboss"},
+    {"loseboss_2", 0, 142, "TutorialBossLose_2", true, false, Target::FightBoss, "loseboss_2"},
+    {"7_medal", 41, 123, "TutorialReorder", false, false, Target::Reorder, "7_medal"},
+    {"rebirth", 34, 162, "TutorialRebirth", false, false, Target::Rebirth, "rebirth"},
+    {"guardian", -32, -219, "TutorialGuardian", false, false, Target::TabGuardian, "guardian"},
+    {"equipment", 52, -219, "TutorialEquipment", false, false, Target::TabEquipment, "guardian"},
+    {"equipment_2", 0, -87, "TutorialEquipment_2", false, false, Target::StartCrafting, "guardian_2"},
+    {"job", 52, -219, "TutorialJob", false, false, Target::TabJob, "job"},
+};
+
+const Step* findStep(const std::string& key) {
+    for (const Step& step : kSteps)
+        if (key == step.key) return &step;
+    return nullptr;
+}
+
+SceneObject* objectOf(const platform::Ref<platform::Component>& component) {
+    platform::Component* c = component.get();
+    return c ? c->gameObject() : nullptr;
+}
+
+SceneObject* targetObject(Engine& engine, Target target) {
+    switch (target) {
+    case Target::FirstSkillButton:
+        return engine.arrayButtonSkill.empty() ? nullptr : objectOf(engine.arrayButtonSkill[0]);
+    case Target::FirstMedalUpgrade: {
+        SceneObject* row = engine.arrayMedalPrefab.empty() ? nullptr : objectOf(engine.arrayMedalPrefab[0]);
+        return row ? row->findChild("ButtonUpgrade") : nullptr;
+    }
+    case Target::FightBoss:
+        return engine.ButtonFightBoss.get();
+    case Target::Reorder:
+        return engine.ButtonReorder.get();
+    case Target::Rebirth:
+        return engine.ButtonRebirth.get();
+    case Target::TabGuardian:
+        return engine.ButtonTabGuardian.get();
+    case Target::TabEquipment:
+        return engine.ButtonTabEquipment.get();
+    case Target::StartCrafting:
+        return engine.ButtonStartCrafting.get();
+    case Target::TabJob:
+        return engine.ButtonTabJob.get();
+    case Target::Untouched:
+    case Target::Hidden:
+        break;
+    }
+    return nullptr;
+}
+
+void setActive(const platform::Ref<SceneObject>& object, bool value) {
+    if (SceneObject* o = object.get()) o->setActive(value);
+}
+
+// The heroine is drawn above the black screen while the bubble talks about her.
+void heroineOnTop(Engine& engine, bool onTop) {
+    HeroPrefab* hero = engine.Hero.get();
+    if (!hero) return;
+    if (auto* renderer = hero->getComponent<platform::SpriteRenderer>())
+        renderer->sortingLayer = onTop ? "ParticleUI" : "Game";
+    hero->ChangeAnimation(onTop ? HeroPrefab::Idle : HeroPrefab::Running);
+}
+
+} // namespace
+
+void PopupTutorial::onStart() {
+    if (platform::ParticleSystem* particle = ThisParticle.get()) particle->gameObject()->setActive(false);
+    if (!thereTutorial) gameObject()->setActive(false);
+}
+
+void PopupTutorial::onUpdate() {
+    if (canClick && PopupSteps::PointerReleased()) tapStep();
+}
+
+void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
+    platform::Log::info("ShowPopup Tutorial = " + whatTutorial);
+    Engine* e = engine.get();
+    if (e && e->TherePopup)
+        if (PopupHooks* hooks = PopupHooks::shared) {
+            hooks->HidePopupOption();
+            hooks->HidePopupMedalInfo();
+        }
+
+    // Opened with the flag only: the bubble places itself per step and pops with its own rebound.
+    SceneObject* bubble = gameObject();
+    if (e) e->TherePopup = true;
+    bubble->setActive(true);
+    activeTutorial = whatTutorial;
+    thereTutorial = true;
+    bubble->setLocalScale({1, 1, 1});
+    ExtensionMethod::ScaleRebound(bubble, 1.1f, 0.15f);
+
+    if (const Step* step = findStep(whatTutorial)) {
+        if (e) {
+            e->SetIsPlaying(!step->stopsPlay, step->source);
+            if (whatTutorial == "upgrade_medal") e->ChangeTab("ButtonTabMedal");
+        }
+        bubble->setLocalPosition({step->x, step->y, 0});
+        if (SceneObject* black = BlackScreenPopup.get()) {
+            black->setActive(step->blackScreen);
+            if (step->blackScreen) black->setLocalPosition({-step->x, -step->y, 0});
+        }
+        if (platform::Text* t = TextTutorial.get()) t->text = LanguageManager::GetStringUI(step->text);
+
+        const bool choice = whatTutorial == "start_game";
+        setActive(ButtonLeft, choice);
+        setActive(ButtonRight, choice);
+        if (choice) {
+            if (platform::Text* t = TextLeft.get()) t->text = LanguageManager::GetStringUI("Cat");
+            if (platform::Text* t = TextRight.get()) t->text = LanguageManager::GetStringUI("Dog");
+        }
+
+        platform::ParticleSystem* particle = ThisParticle.get();
+        if (particle && step->target == Target::Hidden) {
+            particle->gameObject()->setActive(false);
+        } else if (particle && step->target != Target::Untouched) {
+            particle->gameObject()->setActive(true);
+            particle->play();
+            if (SceneObject* target = e ? targetObject(*e, step->target) : nullptr) {
+                const platform::Vec3 at = target->worldPosition();
+                particle->gameObject()->setWorldPosition({at.x, at.y, 0});
+            }
+        }
+        if (e && whatTutorial == "start_game_2") heroineOnTop(*e, true);
+    }
+
+    canClick = false;
+    cancel("timerCanClick");
+    schedule("timerCanClick", 0.5f, &PopupTutorial::timerCanClick);
+}
+
+void PopupTutorial::HidePopup() {
+    activeTutorial.clear();
+    Engine* e = engine.get();
+    if (e) {
+        e->SetIsPlaying(true, "Hide PopupTutorial");
+        e->TherePopup = false;
+    }
+    thereTutorial = false;
+    gameObject()->setActive(false);
+    setActive(BlackScreenPopup, false);
+    if (platform::ParticleSystem* particle = ThisParticle.get()) particle->gameObject()->setActive(false);
+}
+
+void PopupTutorial::timerCanClick() {
+    canClick = true;
+}
+
+void PopupTutorial::tapStep() {
+    Engine* e = engine.get();
+    PlayerDatabase* pdb = e ? e->pdb : nullptr;
+    if (activeTutorial == "start_game_2") {
+        if (pdb) pdb->tutorial_first_cleared = true;
+        HidePopup();
+        if (e) heroineOnTop(*e, false);
+    } else if (activeTutorial == "loseboss") {
+        ShowPopup("loseboss_2");
+    } else if (activeTutorial == "loseboss_2") {
+        if (pdb) pdb->tutorial_loseboss = true;
+        HidePopup();
+    }
+}
+
+void PopupTutorial::ButtonClick(const std::string& what) {
+    Engine* e = engine.get();
+    PlayerDatabase* pdb = e ? e->pdb : nullptr;
+    if (!pdb) return;
+
+    if (activeTutorial == "start_game" && (what == "ButtonRight" || what == "ButtonLeft")) {
+        if (what == "ButtonRight")
+            e->AddMedal(MedalDog());
+        else
+            e->AddMedal(MedalCat());
+        ShowPopup("start_game_2");
+        pdb->CalculateNewAttack();
+        e->RefreshAllMedalPrefab();
+        e->RefreshButtonTopLeft();
+        return;
+    }
+
+    struct Finish {
+        const char* command;
+        const char* step;
+        bool PlayerDatabase::*flag;
+    };
+    static constexpr Finish kFinish[] = {
+        {"ButtonSkill", "use_skill", &PlayerDatabase::tutorial_use_skill},
+        {"ButtonUpgradeMedal", "upgrade_medal", &PlayerDatabase::tutorial_upgrade},
+        {"ButtonReorder", "7_medal", &PlayerDatabase::tutorial_7medals},
+        {"ButtonRebirth", "rebirth", &PlayerDatabase::tutorial_rebirth},
+        {"ButtonTabGuardian", "guardian", &PlayerDatabase::tutorial_guardian},
+        {"ButtonStartCrafting", "equipment_2", &PlayerDatabase::tutorial_equipment},
+    };
+    for (const Finish& finish : kFinish) {
+        if (what == finish.command && activeTutorial == finish.step) {
+            pdb->*finish.flag = true;
+            HidePopup();
+            return;
+        }
+    }
+    // The equipment tab press closes the bubble here and then opens the tab, which opens "equipment_2".
+    if (what == "ButtonTabEquipment" && activeTutorial == "equipment") {
+        HidePopup();
+    } else if (what == "ButtonTabJob" && activeTutorial == "job") {
+        HidePopup();
+        pdb->tutorial_job = true;
+    }
+}
