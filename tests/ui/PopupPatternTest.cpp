@@ -1,0 +1,243 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Misc.h"
+#include "localization/LanguageManager.h"
+#include "platform/Input.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/PopupFeatureLocked.h"
+#include "ui/PopupGetDiamond.h"
+#include "ui/PopupInfoText.h"
+#include "ui/PopupRewardList.h"
+#include "ui/PopupFixture.h"
+
+using platform::SceneObject;
+
+namespace {
+
+std::string textOf(const platform::Ref<platform::Text>& t) {
+    return t ? t->text : std::string("<none>");
+}
+
+std::string words(const std::string& key) {
+    return LanguageManager::GetStringUI(key);
+}
+
+} // namespace
+
+// Each notice takes its own steps of the shared pattern: hidden at start, popping in from 110 %, the
+// modal flag, the banner, and closing on a tap from 0.5 s after it opened (never on the tap that opened
+// it, never on Escape).
+TEST_F(PopupFixture, EveryNoticeTakesItsOwnStepsOfThePattern) {
+    struct Case {
+        const char* name;
+        std::function<SceneObject*(Engine&)> show;
+        bool modal;
+        bool banner;
+        bool tapCloses;
+        const char* closeButton; // closes it when it is not closed by a tap
+    } cases[] = {
+        {"PopupFeatureLocked",
+         [](Engine& e) {
+             e.popupFeatureLocked->ShowPopup(80);
+             return e.popupFeatureLocked->gameObject();
+         },
+         true, true, true, nullptr},
+        {"PopupGetDiamond",
+         [](Engine& e) {
+             e.popupGetDiamond->ShowPopup("DiamondWatchReward", 20);
+             return e.popupGetDiamond->gameObject();
+         },
+         false, true, false, "ButtonThanks"},
+        {"PopupInfoText",
+         [](Engine& e) {
+             e.popupInfoText->ShowPopup("Online Save", "Help Online Save");
+             return e.popupInfoText->gameObject();
+         },
+         false, false, true, nullptr},
+        {"PopupRewardList",
+         [](Engine&) {
+             PopupRewardList::sharedPopupRewardList->ShowPopup("ITEM SHOP", {});
+             return PopupRewardList::sharedPopupRewardList->gameObject();
+         },
+         false, true, false, "ButtonThanks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bootPastStart();
+        popupHooks = RecordingPopupHooks{};
+        SceneObject* popup = g->find(c.name, true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->activeSelf()) << "hidden from the start";
+
+        ASSERT_EQ(c.show(*engine), popup);
+        EXPECT_TRUE(popup->activeSelf());
+        EXPECT_FLOAT_EQ(popup->localScale().x, 1.1f) << "pops in from 110 %";
+        EXPECT_EQ(engine->TherePopup, c.modal);
+        EXPECT_EQ(popupHooks.bannersShown, c.banner ? 1 : 0);
+
+        ASSERT_TRUE(g->tap(c.name));
+        EXPECT_TRUE(popup->activeSelf()) << "a tap within 0.5 s is ignored";
+        g->runSeconds(0.2);
+        EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f) << "settled after 0.1 s";
+
+        g->runSeconds(0.4);
+        g->pressKey(platform::Key::Escape);
+        EXPECT_TRUE(popup->activeSelf()) << "Escape does not close a notice";
+        ASSERT_TRUE(g->tap(c.name));
+        EXPECT_EQ(popup->activeSelf(), !c.tapCloses);
+        if (c.closeButton) {
+            ASSERT_TRUE(g->tap(c.closeButton));
+            EXPECT_FALSE(popup->activeSelf());
+        }
+        EXPECT_FALSE(engine->TherePopup);
+        EXPECT_EQ(popupHooks.bannersHidden, c.banner ? 1 : 0);
+    }
+}
+
+TEST_F(PopupFixture, TheTapThatOpensTheLockedNoticeDoesNotCloseIt) {
+    bootPastStart();
+    PopupFeatureLocked* locked = engine->popupFeatureLocked.get();
+    ASSERT_TRUE(g->tap("ButtonTabJob")) << "the side-job tab is locked in a new game";
+    EXPECT_TRUE(locked->gameObject()->activeSelf());
+    EXPECT_EQ(textOf(locked->TextTitle), words("LOCKED"));
+    EXPECT_EQ(textOf(locked->TextInfo), words("LockedInfo") + "65");
+    EXPECT_TRUE(engine->TherePopup);
+    EXPECT_EQ(pdb->activeTab, "ButtonTabMedal") << "the open tab stays open";
+
+    ASSERT_TRUE(g->tap("ButtonTabGuardian"));
+    EXPECT_EQ(textOf(locked->TextInfo), words("LockedInfo") + "65") << "the controller ignores taps under it";
+    g->runSeconds(0.5);
+    ASSERT_TRUE(g->tap("ButtonTabMedal")) << "a release anywhere closes it";
+    EXPECT_FALSE(locked->gameObject()->activeSelf());
+    EXPECT_FALSE(engine->TherePopup);
+}
+
+TEST_F(PopupFixture, LockedNoticeBodies) {
+    bootPastStart();
+    PopupFeatureLocked* locked = engine->popupFeatureLocked.get();
+    struct Case {
+        std::function<void()> open;
+        std::string body;
+    } cases[] = {
+        {[&] { locked->ShowPopup(Tuning::levelReqEquipmentSlot5); }, words("LockedInfo") + "500"},
+        {[&] { locked->ShowPopup("ReorderLockedText"); }, words("ReorderLockedText")},
+        {[&] { engine->ChangeTab("ButtonTabEquipment"); }, words("LockedInfo") + "80"},
+        {[&] { engine->ChangeTab("ButtonTabAchievement"); }, words("AchievementLockedText")},
+        {[&] { engine->ChangeTab("ButtonTabGuardian"); }, words("GuardianLockedText")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        locked->HidePopup();
+        c.open();
+        EXPECT_TRUE(locked->gameObject()->activeSelf());
+        EXPECT_EQ(textOf(locked->TextInfo), c.body);
+    }
+}
+
+TEST_F(PopupFixture, RewardListReusesItsRowsAndHidesTheSpareOnes) {
+    bootPastStart();
+    PopupRewardList* list = PopupRewardList::sharedPopupRewardList.get();
+    ASSERT_NE(list, nullptr);
+    auto rewards = [](int n) {
+        std::vector<objectReward> out;
+        for (int i = 0; i < n; ++i)
+            out.emplace_back(i, "UI/ui_diamond", "Diamond");
+        return out;
+    };
+    auto rowText = [&](size_t i) {
+        SceneObject* text = list->arrayPrefabReward[i]->findChild("Text");
+        return text->getComponent<platform::Text>()->text;
+    };
+
+    list->ShowPopup("ITEM SHOP", rewards(5));
+    ASSERT_EQ(list->arrayPrefabReward.size(), 5u);
+    EXPECT_EQ(rowText(0), words("Diamond")) << "no amount when it is 0";
+    EXPECT_EQ(rowText(3), words("Diamond") + " x3");
+    SceneObject* first = list->arrayPrefabReward[0].get();
+
+    list->ShowPopup("ITEM SHOP", rewards(2));
+    ASSERT_EQ(list->arrayPrefabReward.size(), 5u) << "rows are never destroyed";
+    EXPECT_EQ(list->arrayPrefabReward[0].get(), first);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(list->arrayPrefabReward[i]->activeSelf(), i < 2) << "row " << i;
+
+    list->ShowPopup("ITEM SHOP", rewards(7));
+    ASSERT_EQ(list->arrayPrefabReward.size(), 7u) << "two new rows";
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_TRUE(list->arrayPrefabReward[i]->activeSelf()) << "row " << i;
+
+    list->ShowPopup("DAILY OFFER REWARD",
+                    {objectReward::objectReward_DailyOffer("UI/ui_gold", "ready text")});
+    EXPECT_EQ(rowText(0), "ready text");
+    EXPECT_EQ(textOf(list->TextTitle), words("DAILY OFFER REWARD"));
+    EXPECT_FALSE(list->arrayPrefabReward[1]->activeSelf());
+
+    list->ShowPopup("ITEM SHOP", {});
+    for (const auto& row : list->arrayPrefabReward)
+        EXPECT_FALSE(row->activeSelf());
+    EXPECT_TRUE(list->gameObject()->activeSelf()) << "an empty list still shows title and thanks";
+}
+
+TEST_F(PopupFixture, TheDiamondShopNoticesGrantTheDoublingTheyDescribe) {
+    bootPastStart();
+    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("infoDoubleATK",
+                                                                        "ATK NumbBefore to NumbAfter");
+    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("infoDoubleEnemyGold",
+                                                                        "gold NumbBefore% to NumbAfter%");
+    PopupInfoText* info = engine->popupInfoText.get();
+    const std::string before = pdb->getPlayerDamage().print();
+    info->ShowPopup("UI/store_attack_double", "Double ATK", "infoDoubleATK");
+    EXPECT_TRUE(pdb->shopAtkMultiplier);
+    EXPECT_EQ(textOf(info->TextInfo), "ATK " + before + " to " + pdb->getPlayerDamage().print());
+    EXPECT_NE(before, pdb->getPlayerDamage().print());
+    EXPECT_TRUE(info->ImageIcon->gameObject()->activeSelf());
+
+    info->ShowPopup("UI/store_gold_double", "Double Enemy Gold", "infoDoubleEnemyGold");
+    EXPECT_TRUE(pdb->shopGoldMultiplier);
+    EXPECT_EQ(textOf(info->TextInfo), "gold 100% to 200%");
+    EXPECT_FALSE(engine->TherePopup) << "the information notice sets no flag";
+
+    info->ShowPopup("Online Save", "Help Online Save");
+    EXPECT_FALSE(info->ImageIcon->gameObject()->activeSelf()) << "no icon without an image";
+}
+
+TEST_F(PopupFixture, SideJobRefreshNoticeCountsDownAndOffersTheAdOnlyAfterItsCooldown) {
+    struct AdsReady : RecordingHooks {
+        bool ready = true;
+        bool isRewardAdsAvailable() override { return ready; }
+    } ads;
+    bootPastStart();
+    BattleHooks::shared = &ads;
+    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("Refresh Side-Job Help",
+                                                                        "again in aaa minutes");
+    PopupInfoText* info = engine->popupInfoText.get();
+    const int now = Misc::GetCurrentMinutes();
+    pdb->cooldownRefreshJob = now - 80;
+    info->ShowPopup("Refresh Side-Job", "Refresh Side-Job Help");
+    EXPECT_EQ(textOf(info->TextInfo), "again in 400 minutes");
+
+    struct Case {
+        int stamp; // minutes before now of the last ad-paid refresh; -1 none
+        bool ready;
+        bool shown;
+    } cases[] = {
+        {-1, true, true}, {60, true, false}, {120, true, false}, {121, true, true}, {-1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        pdb->cooldownRefreshJobWatchAds = c.stamp < 0 ? 0 : now - c.stamp;
+        ads.ready = c.ready;
+        info->ShowPopup("Refresh Side-Job", "Refresh Side-Job Help");
+        EXPECT_FALSE(info->ButtonRefreshSideJob->activeSelf()) << "hidden at every show";
+        info->ShowButtonRefreshSideJob();
+        EXPECT_EQ(info->ButtonRefreshSideJob->activeSelf(), c.shown);
+    }
+    ads.ready = true;
+    pdb->cooldownRefreshJobWatchAds = 0;
+    info->ShowButtonRefreshSideJob();
+    ASSERT_TRUE(g->tap("ButtonRefreshSideJob"));
+    EXPECT_EQ(popupHooks.rewardAd, "SkipSideJob");
+}

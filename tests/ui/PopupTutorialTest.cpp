@@ -1,0 +1,248 @@
+#include <string>
+
+#include "battle/HeroPrefab.h"
+#include "data/MedalCat.h"
+#include "data/MedalDog.h"
+#include "platform/ParticleSystem.h"
+#include "localization/LanguageManager.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/PopupFeatureLocked.h"
+#include "platform/SpriteRenderer.h"
+#include "ui/PopupFixture.h"
+#include "ui/PopupTutorial.h"
+
+using platform::SceneObject;
+
+namespace {
+
+std::string heroLayer(Engine& engine) {
+    return engine.Hero->getComponent<platform::SpriteRenderer>()->sortingLayer;
+}
+
+} // namespace
+
+// A new game, as a new player meets it: the bubble asks for the first medal with play stopped.
+class NewGameTutorial : public ::testing::Test {
+  protected:
+    GameHarness g;
+    Engine* engine = nullptr;
+    PopupTutorial* tutorial = nullptr;
+
+    void SetUp() override {
+        g.boot();
+        engine = g.find("Engine")->getComponent<Engine>();
+        for (int i = 0; i < 120 && !g.find("ButtonRight"); ++i)
+            g.step();
+        tutorial = engine->popupTutorial.get();
+        ASSERT_NE(tutorial, nullptr);
+    }
+};
+
+TEST_F(NewGameTutorial, TheFirstStepAsksForAMedalWithPlayStopped) {
+    EXPECT_EQ(tutorial->getActiveTutorial(), "start_game");
+    EXPECT_FALSE(engine->IsPlaying);
+    EXPECT_TRUE(engine->TherePopup);
+    EXPECT_TRUE(tutorial->BlackScreenPopup->activeSelf());
+    EXPECT_FALSE(engine->HolderSkill->activeSelf()) << "the skill bar waits for its own step";
+    EXPECT_TRUE(engine->pdb->ArrayMedal.empty());
+    EXPECT_TRUE(g.find("ButtonLeft") && g.find("ButtonRight"));
+    EXPECT_EQ(tutorial->TextLeft->text, LanguageManager::GetStringUI("Cat"));
+    EXPECT_EQ(tutorial->TextRight->text, LanguageManager::GetStringUI("Dog"));
+
+    g.runSeconds(2.0);
+    EXPECT_EQ(tutorial->getActiveTutorial(), "start_game") << "taps elsewhere do not end the choice";
+    ASSERT_TRUE(g.tap("TextStage"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "start_game");
+    EXPECT_FALSE(engine->IsPlaying);
+}
+
+TEST_F(NewGameTutorial, TheDogIsChosenAndATapAfterHalfASecondLetsTheHeroineRun) {
+    ASSERT_TRUE(g.tap("ButtonRight"));
+    ASSERT_EQ(engine->pdb->ArrayMedal.size(), 1u);
+    EXPECT_EQ(engine->pdb->ArrayMedal[0].nama, MedalDog().nama);
+    EXPECT_EQ(tutorial->getActiveTutorial(), "start_game_2");
+    EXPECT_FALSE(engine->IsPlaying);
+    EXPECT_TRUE(tutorial->BlackScreenPopup->activeSelf());
+    EXPECT_FALSE(g.find("ButtonRight")) << "the choice buttons are gone";
+    EXPECT_EQ(heroLayer(*engine), "ParticleUI") << "the heroine shows above the black screen";
+    EXPECT_GT(engine->pdb->getPlayerDamage()._Value, 0.0);
+
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "start_game_2") << "a tap within 0.5 s is ignored";
+    EXPECT_FALSE(engine->pdb->tutorial_first_cleared);
+
+    g.runSeconds(0.3);
+    ASSERT_TRUE(g.tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "");
+    EXPECT_TRUE(engine->pdb->tutorial_first_cleared);
+    EXPECT_TRUE(engine->IsPlaying);
+    EXPECT_FALSE(engine->TherePopup);
+    EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+    EXPECT_FALSE(tutorial->BlackScreenPopup->activeSelf());
+    EXPECT_EQ(heroLayer(*engine), "Game");
+    EXPECT_EQ(engine->Hero->getAnimationState(), HeroPrefab::Running);
+}
+
+TEST_F(NewGameTutorial, TheLeftChoiceIsTheCat) {
+    ASSERT_TRUE(g.tap("ButtonLeft"));
+    ASSERT_EQ(engine->pdb->ArrayMedal.size(), 1u);
+    EXPECT_EQ(engine->pdb->ArrayMedal[0].nama, MedalCat().nama);
+    ASSERT_TRUE(g.tap("PopupTutorial"));
+    EXPECT_FALSE(g.find("ButtonLeft")) << "a second choice is not offered";
+    EXPECT_EQ(engine->pdb->ArrayMedal.size(), 1u);
+}
+
+// The later steps, opened on a record that has the first choice behind it.
+class TutorialSteps : public PopupFixture {
+  protected:
+    PopupTutorial* tutorial = nullptr;
+
+    void bootWith(bool PlayerDatabase::*pending) {
+        bootPastStart([pending](PlayerDatabase& r) { r.*pending = false; });
+        tutorial = engine->popupTutorial.get();
+        ASSERT_NE(tutorial, nullptr);
+    }
+};
+
+TEST_F(TutorialSteps, LosingABossNeedsTwoTapsEachAfterHalfASecond) {
+    bootWith(&PlayerDatabase::tutorial_loseboss);
+    engine->ContinueGameAfterBossFail(false);
+    ASSERT_EQ(tutorial->getActiveTutorial(), "loseboss");
+    EXPECT_FALSE(engine->IsPlaying);
+    EXPECT_FALSE(tutorial->ThisParticle->gameObject()->activeSelf()) << "nothing to point at yet";
+
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "loseboss") << "too early";
+    g->runSeconds(0.7); // the FIGHT BOSS button has slid into place meanwhile
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    ASSERT_EQ(tutorial->getActiveTutorial(), "loseboss_2");
+    EXPECT_FALSE(pdb->tutorial_loseboss);
+    const platform::Vec3 fight = engine->ButtonFightBoss->worldPosition();
+    const platform::Vec3 spark = tutorial->ThisParticle->gameObject()->worldPosition();
+    EXPECT_TRUE(tutorial->ThisParticle->gameObject()->activeSelf());
+    EXPECT_NEAR(spark.x, fight.x, 1e-4f);
+    EXPECT_NEAR(spark.y, fight.y, 1e-4f) << "the highlight sits on the FIGHT BOSS button";
+
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "loseboss_2") << "the second bubble waits its own 0.5 s";
+    g->runSeconds(0.5);
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    EXPECT_TRUE(pdb->tutorial_loseboss);
+    EXPECT_TRUE(engine->IsPlaying);
+    EXPECT_FALSE(engine->TherePopup);
+}
+
+TEST_F(TutorialSteps, OnlyTheButtonAStepPointsAtFinishesIt) {
+    bootWith(&PlayerDatabase::tutorial_upgrade);
+    tutorial->ShowPopup("upgrade_medal");
+    EXPECT_EQ(pdb->activeTab, "ButtonTabMedal");
+    EXPECT_FALSE(engine->IsPlaying);
+    for (const char* other : {"ButtonSkill", "ButtonReorder", "ButtonLeft", "ButtonTabJob"}) {
+        tutorial->ButtonClick(other);
+        EXPECT_EQ(tutorial->getActiveTutorial(), "upgrade_medal") << other;
+    }
+    g->runSeconds(0.6);
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "upgrade_medal") << "not a tap step";
+    tutorial->ButtonClick("ButtonUpgradeMedal");
+    EXPECT_TRUE(pdb->tutorial_upgrade);
+    EXPECT_EQ(tutorial->getActiveTutorial(), "");
+    EXPECT_TRUE(engine->IsPlaying);
+}
+
+TEST_F(TutorialSteps, StepsThatLetPlayRunAndTheFlagTheirButtonSets) {
+    struct Case {
+        const char* step;
+        const char* command;
+        bool PlayerDatabase::*flag;
+    } cases[] = {
+        {"7_medal", "ButtonReorder", &PlayerDatabase::tutorial_7medals},
+        {"rebirth", "ButtonRebirth", &PlayerDatabase::tutorial_rebirth},
+        {"guardian", "ButtonTabGuardian", &PlayerDatabase::tutorial_guardian},
+        {"job", "ButtonTabJob", &PlayerDatabase::tutorial_job},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        bootWith(c.flag);
+        pdb->playerRebirthToken = double_vintrel(1.0); // the tabs the steps point at are open
+        pdb->hasUnlockedJob = true;
+        tutorial->ShowPopup(c.step);
+        EXPECT_TRUE(engine->IsPlaying);
+        EXPECT_TRUE(engine->TherePopup);
+        EXPECT_FALSE(tutorial->BlackScreenPopup->activeSelf());
+        EXPECT_FALSE(g->find("ButtonLeft"));
+        ASSERT_TRUE(g->tap(c.command)) << "the controller passes the press on, popup open or not";
+        EXPECT_TRUE(pdb->*c.flag);
+        EXPECT_EQ(tutorial->getActiveTutorial(), "");
+        EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(TutorialSteps, TheEquipmentTabLeadsOnToTheCraftingButton) {
+    bootWith(&PlayerDatabase::tutorial_equipment);
+    pdb->achievementHighestStage = 80;
+    tutorial->ShowPopup("equipment");
+    ASSERT_TRUE(g->tap("ButtonTabEquipment"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabEquipment");
+    EXPECT_EQ(tutorial->getActiveTutorial(), "equipment_2");
+    EXPECT_FALSE(pdb->tutorial_equipment);
+    engine->ButtonClick("ButtonStartCrafting");
+    EXPECT_TRUE(pdb->tutorial_equipment);
+    EXPECT_EQ(tutorial->getActiveTutorial(), "");
+
+    engine->ChangeTab("ButtonTabMedal");
+    engine->ChangeTab("ButtonTabEquipment");
+    EXPECT_EQ(tutorial->getActiveTutorial(), "") << "done for good";
+}
+
+TEST_F(TutorialSteps, AStepOverAnotherPopupClosesTheOptionsAndTheMedalDetail) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    tutorial->ShowPopup("rebirth");
+    EXPECT_EQ(popupHooks.optionHidden, 0) << "nothing was open";
+    tutorial->HidePopup();
+    engine->popupFeatureLocked->ShowPopup(50);
+    tutorial->ShowPopup("rebirth");
+    EXPECT_EQ(popupHooks.optionHidden, 1);
+    EXPECT_EQ(popupHooks.medalInfoHidden, 1);
+}
+
+TEST_F(TutorialSteps, AnUnknownStepShowsTheBubbleAsItWas) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    tutorial->ShowPopup("rebirth");
+    const std::string text = tutorial->TextTutorial->text;
+    const platform::Vec3 at = tutorial->gameObject()->localPosition();
+    tutorial->ShowPopup("no_such_step");
+    EXPECT_TRUE(tutorial->gameObject()->activeSelf());
+    EXPECT_EQ(tutorial->TextTutorial->text, text);
+    EXPECT_EQ(tutorial->gameObject()->localPosition().y, at.y);
+    EXPECT_TRUE(g->logContains("ShowPopup Tutorial = no_such_step"));
+}
+
+// What the tutorial is for: a new player picks the Dog and the heroine kills monsters. The steps that
+// stop play on the way wait for a skill press and a medal level-up, which the skill buttons and the
+// medal rows send to the tutorial as here.
+TEST(NewGame, PickingTheDogStartsTheBattle) {
+    GameHarness game;
+    game.boot();
+    ASSERT_TRUE(game.pickFirstMedal("ButtonRight"));
+    Engine* engine = game.find("Engine")->getComponent<Engine>();
+    PlayerDatabase* pdb = engine->pdb;
+    PopupTutorial* tutorial = engine->popupTutorial.get();
+    for (int i = 0; i < 60 * 60 && pdb->achievementBeatEnemies < 3; ++i) {
+        if (tutorial->getActiveTutorial() == "use_skill") {
+            EXPECT_FALSE(engine->IsPlaying);
+            EXPECT_TRUE(engine->HolderSkill->activeSelf());
+            tutorial->ButtonClick("ButtonSkill");
+        } else if (tutorial->getActiveTutorial() == "upgrade_medal") {
+            EXPECT_FALSE(engine->IsPlaying);
+            tutorial->ButtonClick("ButtonUpgradeMedal");
+        }
+        game.step();
+    }
+    EXPECT_GE(pdb->achievementBeatEnemies, 3);
+    EXPECT_GT(pdb->playerGold._Value, 5.0) << "the kills paid gold";
+    EXPECT_TRUE(pdb->tutorial_use_skill);
+    EXPECT_TRUE(engine->IsPlaying);
+}
