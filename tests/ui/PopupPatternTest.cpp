@@ -12,6 +12,8 @@
 #include "ui/PopupGetDiamond.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupRewardList.h"
+#include "ui/PopupSteps.h"
+#include "ui/PopupTutorial.h"
 #include "ui/PopupFixture.h"
 
 using platform::SceneObject;
@@ -240,4 +242,61 @@ TEST_F(PopupFixture, SideJobRefreshNoticeCountsDownAndOffersTheAdOnlyAfterItsCoo
     info->ShowButtonRefreshSideJob();
     ASSERT_TRUE(g->tap("ButtonRefreshSideJob"));
     EXPECT_EQ(popupHooks.rewardAd, "SkipSideJob");
+}
+
+// The shared steps as the later popups take them: each step is set on showing and undone on hiding, and
+// only the steps asked for.
+TEST_F(PopupFixture, SharedStepsAreSetAndUndoneOneByOne) {
+    bootPastStart();
+    SceneObject* popup = engine->popupInfoText->gameObject();
+    SceneObject* black = engine->BlackScreenPopup.get();
+    ASSERT_NE(black, nullptr);
+    struct Case {
+        unsigned steps;
+        bool flag, dark, scaled, banner;
+    } cases[] = {
+        {PopupSteps::ModalFlag | PopupSteps::BlackScreen | PopupSteps::ScaleIn | PopupSteps::Banner, true,
+         true, true, true},
+        {PopupSteps::ModalFlag, true, false, false, false},
+        {PopupSteps::BlackScreen, false, true, false, false},
+        {PopupSteps::ScaleIn | PopupSteps::Banner, false, false, true, true},
+        {PopupSteps::None, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        popupHooks = RecordingPopupHooks{};
+        popup->setLocalScale({1, 1, 1});
+        popup->setLocalPosition({30, 40, 0});
+        black->setLocalPosition({5, 5, 0});
+        PopupSteps::Show(popup, engine, c.steps, black);
+        EXPECT_TRUE(popup->activeSelf());
+        EXPECT_EQ(popup->localPosition().y, 0.0f) << "placed at the centre of its parent";
+        EXPECT_EQ(engine->TherePopup, c.flag);
+        EXPECT_EQ(black->activeSelf(), c.dark);
+        if (c.dark) {
+            EXPECT_EQ(black->localPosition().x, 0.0f);
+        }
+        EXPECT_FLOAT_EQ(popup->localScale().x, c.scaled ? 1.1f : 1.0f);
+        EXPECT_EQ(popupHooks.bannersShown, c.banner ? 1 : 0);
+        g->runSeconds(0.2);
+        EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
+
+        PopupSteps::Hide(popup, engine, c.steps, black);
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_FALSE(engine->TherePopup);
+        EXPECT_FALSE(black->activeSelf());
+        EXPECT_EQ(popupHooks.bannersHidden, c.banner ? 1 : 0);
+    }
+}
+
+// One flag for the whole scene: the second modal popup to close clears it although the first is open.
+TEST_F(PopupFixture, ClosingAModalPopupOverAnotherClearsTheOneFlag) {
+    bootPastStart();
+    engine->popupTutorial->ShowPopup("rebirth");
+    engine->popupFeatureLocked->ShowPopup(50);
+    g->runSeconds(0.6);
+    ASSERT_TRUE(g->tap("TextGold"));
+    EXPECT_FALSE(engine->popupFeatureLocked->gameObject()->activeSelf());
+    EXPECT_TRUE(engine->popupTutorial->gameObject()->activeSelf());
+    EXPECT_FALSE(engine->TherePopup) << "the controller accepts commands again behind the bubble";
 }
