@@ -165,9 +165,11 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
         if (particle && step->target == Target::Hidden) {
             particle->gameObject()->setActive(false);
         } else if (particle && step->target != Target::Untouched) {
-            particle->gameObject()->setActive(true);
-            particle->play();
-            if (SceneObject* target = e ? targetObject(*e, step->target) : nullptr) {
+            // A target the scene lacks is skipped: sparks over nothing would only mislead.
+            SceneObject* target = e ? targetObject(*e, step->target) : nullptr;
+            particle->gameObject()->setActive(target != nullptr);
+            if (target) {
+                particle->play();
                 const platform::Vec3 at = target->worldPosition();
                 particle->gameObject()->setWorldPosition({at.x, at.y, 0});
             }
