@@ -222,12 +222,12 @@ void buildTabs(Engine* engine, SceneObject* canvas) {
     image("PanelBg", bottom, {0, -215, 0}, {540, 530}, nullptr, Color{0.16f, 0.14f, 0.2f, 1});
     engine->HolderSkill = rect("HolderSkill", bottom, {0, 85, 0}, {540, 80});
 
-    struct TabSpec {
+    struct TabEntry {
         const char* button;
         const char* panel;
         const char* picture;
     };
-    const TabSpec specs[] = {
+    const TabEntry entries[] = {
         {"ButtonTabMedal", "TabMedal", "UI/tab_medal"},
         {"ButtonTabAchievement", "TabAchievement", "UI/tab_achievement"},
         {"ButtonTabGuardian", "TabGuardian", "UI/tab_guardian"},
@@ -241,9 +241,9 @@ void buildTabs(Engine* engine, SceneObject* canvas) {
     Engine::Obj* panels[] = {&engine->TabMedal,     &engine->TabAchievement, &engine->TabGuardian,
                              &engine->TabEquipment, &engine->TabJob,         &engine->TabShop};
     for (int i = 0; i < 6; ++i) {
-        *buttons[i] = button(specs[i].button, bottom, {-225.0f + 90.0f * i, -440, 0}, {90, 80},
-                             specs[i].picture, engine);
-        SceneObject* panel = rect(specs[i].panel, bottom, {0, -180, 0}, {540, 440});
+        *buttons[i] = button(entries[i].button, bottom, {-225.0f + 90.0f * i, -440, 0}, {90, 80},
+                             entries[i].picture, engine);
+        SceneObject* panel = rect(entries[i].panel, bottom, {0, -180, 0}, {540, 440});
         panel->setActive(i == 0);
         *panels[i] = panel;
     }
