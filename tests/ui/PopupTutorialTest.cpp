@@ -246,3 +246,40 @@ TEST(NewGame, PickingTheDogStartsTheBattle) {
     EXPECT_TRUE(pdb->tutorial_use_skill);
     EXPECT_TRUE(engine->IsPlaying);
 }
+
+// Each step stops play or lets it run, and sets its highlight over the button it points at; a step
+// whose button the scene lacks shows no highlight.
+TEST_F(TutorialSteps, EachStepStopsOrRunsPlayAndPointsAtItsButton) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    struct Case {
+        const char* step;
+        bool stops;
+        const char* target; // nullptr: no highlight
+    } cases[] = {
+        {"use_skill", true, nullptr},
+        {"upgrade_medal", true, nullptr},
+        {"loseboss", true, nullptr},
+        {"loseboss_2", true, "ButtonFightBoss"},
+        {"7_medal", false, "ButtonReorder"},
+        {"rebirth", false, "ButtonRebirth"},
+        {"guardian", false, "ButtonTabGuardian"},
+        {"equipment", false, "ButtonTabEquipment"},
+        {"job", false, "ButtonTabJob"},
+    };
+    SceneObject* spark = tutorial->ThisParticle->gameObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        tutorial->ShowPopup(c.step);
+        EXPECT_EQ(engine->IsPlaying, !c.stops);
+        EXPECT_FALSE(tutorial->BlackScreenPopup->activeSelf());
+        EXPECT_EQ(spark->activeSelf(), c.target != nullptr);
+        if (c.target) {
+            const platform::Vec3 at = g->find(c.target, true)->worldPosition();
+            EXPECT_NEAR(spark->worldPosition().x, at.x, 1e-4f);
+            EXPECT_NEAR(spark->worldPosition().y, at.y, 1e-4f);
+        }
+    }
+    tutorial->HidePopup();
+    EXPECT_TRUE(engine->IsPlaying);
+    EXPECT_FALSE(spark->activeSelf());
+}
