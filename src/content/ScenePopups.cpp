@@ -158,23 +158,24 @@ void buildRewardList(Engine* engine, SceneObject* holder) {
 void buildTutorial(Engine* engine, SceneObject* holder) {
     // The bubble's first child is the black screen, so the bubble and its text draw over it; it is moved
     // per step to stay centred on the screen.
-    SceneObject* o = rect("PopupTutorial", holder, {0, 0, 0}, {380, 100});
+    SceneObject* o = rect("PopupTutorial", holder, {0, 0, 0}, {400, 128});
     auto* tutorial = o->addComponent<PopupTutorial>();
     tutorial->engine = engine;
     platform::Image* black = image("BlackScreenPopup", o, {0, 0, 0}, {700, 1200}, Color{0, 0, 0, 0.7f}, true);
     black->gameObject()->setActive(false);
     tutorial->BlackScreenPopup = black->gameObject();
-    image("Edge", o, {0, 0, 0}, {386, 106}, Color{0.45f, 0.3f, 0.15f, 1});
-    image("Bubble", o, {0, 0, 0}, {380, 100}, kBubble, true);
-    tutorial->TextTutorial = label("TextTutorial", o, {0, 0, 0}, {360, 90}, 19, kBubbleText,
+    // The bubble lets taps through, so it never hides the button it points at.
+    image("Edge", o, {0, 0, 0}, {406, 134}, Color{0.45f, 0.3f, 0.15f, 1});
+    image("Bubble", o, {0, 0, 0}, {400, 128}, kBubble);
+    tutorial->TextTutorial = label("TextTutorial", o, {0, 0, 0}, {384, 120}, 17, kBubbleText,
                                    TextAnchor::MiddleCenter, true, false);
 
     platform::Text* left = nullptr;
     platform::Text* right = nullptr;
     tutorial->ButtonLeft =
-        button("ButtonLeft", o, {-95, -90, 0}, {170, 60}, tutorial, &left, Color{0.85f, 0.5f, 0.2f, 1});
+        button("ButtonLeft", o, {-95, -104, 0}, {170, 60}, tutorial, &left, Color{0.85f, 0.5f, 0.2f, 1});
     tutorial->ButtonRight =
-        button("ButtonRight", o, {95, -90, 0}, {170, 60}, tutorial, &right, Color{0.3f, 0.5f, 0.85f, 1});
+        button("ButtonRight", o, {95, -104, 0}, {170, 60}, tutorial, &right, Color{0.3f, 0.5f, 0.85f, 1});
     tutorial->TextLeft = left;
     tutorial->TextRight = right;
 
