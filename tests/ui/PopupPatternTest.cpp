@@ -6,9 +6,11 @@
 #include "localization/LanguageManager.h"
 #include "platform/Input.h"
 #include "platform/Image.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupFeatureLocked.h"
+#include "ui/ListRows.h"
 #include "ui/PopupGetDiamond.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupRewardList.h"
@@ -299,4 +301,30 @@ TEST_F(PopupFixture, ClosingAModalPopupOverAnotherClearsTheOneFlag) {
     EXPECT_FALSE(engine->popupFeatureLocked->gameObject()->activeSelf());
     EXPECT_TRUE(engine->popupTutorial->gameObject()->activeSelf());
     EXPECT_FALSE(engine->TherePopup) << "the controller accepts commands again behind the bubble";
+}
+
+TEST_F(PopupFixture, ListRowsAreReusedMadeFromTheTemplateAndHiddenBeyondTheRecords) {
+    bootPastStart();
+    SceneObject* content = platform::createObject("Content");
+    for (int i = 0; i < 2; ++i)
+        platform::createObject("Placed", content);
+    auto fill = [&](int count) {
+        std::vector<int> bound;
+        ListRows::Fill(content, count, "Prefabs/PrefabReward", [&](SceneObject* row, int index) {
+            row->setActive(index >= 0);
+            bound.push_back(index);
+        });
+        return bound;
+    };
+    EXPECT_EQ(fill(5), (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_EQ(content->childCount(), 5);
+    EXPECT_EQ(content->getChild(0)->name, "Placed") << "rows already there come first";
+    EXPECT_EQ(content->getChild(4)->name, "PrefabReward");
+
+    EXPECT_EQ(fill(1), (std::vector<int>{0, -1, -1, -1, -1}));
+    EXPECT_EQ(content->childCount(), 5) << "rows are never destroyed";
+    EXPECT_FALSE(content->getChild(1)->activeSelf());
+
+    ListRows::Fill(content, 8, "Prefabs/NoSuchRow", {});
+    EXPECT_EQ(content->childCount(), 5) << "without a template only the rows present are bound";
 }
