@@ -31,7 +31,14 @@ class BattleBoot {
             PlayerDatabase record;
             record.ctr();
             record.ResetTemporaryVariables();
-            record.tutorial_first_cleared = true;
+            // Every tutorial step done: the bubble would otherwise stop the battle at its moments.
+            for (bool PlayerDatabase::*flag :
+                 {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
+                  &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
+                  &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
+                  &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
+                  &PlayerDatabase::tutorial_job})
+                record.*flag = true;
             MedalDog dog;
             dog.level = medalLevel;
             record.ArrayMedal.push_back(dog);
