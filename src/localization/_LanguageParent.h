@@ -29,4 +29,10 @@ class _LanguageParent {
 
     // The entries, building the table the first time.
     std::vector<LanguageObject>& GetArrayWord();
+
+  protected:
+    // A tuning value as the tables write it: integers in plain decimal, floats in their short form
+    // (20 as "20", 0.7 as "0.7").
+    static std::string constantText(int value);
+    static std::string constantText(float value);
 };
