@@ -189,7 +189,7 @@ TEST_F(NumberManagerTest, GoldAndMedalTextsUseTheActiveLanguage) {
     auto all = texts();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->text, "+" + gold.print() + " Duit");
-    EXPECT_EQ(all[1]->text, "Medal Drop!!");
+    EXPECT_EQ(all[1]->text, "Dapat Medal!!");
     EXPECT_EQ(all[0]->gameObject()->worldPosition(), Vec3(1.0f, 2.0f, 0.0f));
     frames(70, dt);
     EXPECT_EQ(all[1]->color.a, 0.0f);

@@ -87,7 +87,8 @@ TEST(LanguageManagerTest, LookupFallsBackToEnglishThenToTheKey) {
     const Case cases[] = {
         {LanguageManager::German, "Diamond", "Diamond", 0}, // the German table lacks it
         {LanguageManager::Indonesia, "Gold", "Duit", 0},
-        {LanguageManager::Indonesia, "Fight Boss", "FIGHT BOSS", 0},
+        {LanguageManager::Indonesia, "Fight Boss", "LAWAN BOSS", 0},
+        {LanguageManager::Indonesia, "Set Locked", "Equipment Set Bonus unlocked after stage 125", 0},
         {LanguageManager::English, "Fight Boss", "FIGHT BOSS", 0},
         {LanguageManager::English, "QuitNotification", "Press once more to quit..", 0},
         {LanguageManager::English, "Stage", "Stage", 0},
