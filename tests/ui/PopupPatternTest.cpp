@@ -188,21 +188,19 @@ TEST_F(PopupFixture, RewardListReusesItsRowsAndHidesTheSpareOnes) {
 
 TEST_F(PopupFixture, TheDiamondShopNoticesGrantTheDoublingTheyDescribe) {
     bootPastStart();
-    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("infoDoubleATK",
-                                                                        "ATK NumbBefore to NumbAfter");
-    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("infoDoubleEnemyGold",
-                                                                        "gold NumbBefore% to NumbAfter%");
     PopupInfoText* info = engine->popupInfoText.get();
     const std::string before = pdb->getPlayerDamage().print();
     info->ShowPopup("UI/store_attack_double", "Double ATK", "infoDoubleATK");
     EXPECT_TRUE(pdb->shopAtkMultiplier);
-    EXPECT_EQ(textOf(info->TextInfo), "ATK " + before + " to " + pdb->getPlayerDamage().print());
+    EXPECT_EQ(textOf(info->TextInfo), "Your ATK has increased\n\n" + before + "    to    <color=blue>" +
+                                          pdb->getPlayerDamage().print() + "</color>");
     EXPECT_NE(before, pdb->getPlayerDamage().print());
     EXPECT_TRUE(info->ImageIcon->gameObject()->activeSelf());
 
     info->ShowPopup("UI/store_gold_double", "Double Enemy Gold", "infoDoubleEnemyGold");
     EXPECT_TRUE(pdb->shopGoldMultiplier);
-    EXPECT_EQ(textOf(info->TextInfo), "gold 100% to 200%");
+    EXPECT_EQ(textOf(info->TextInfo),
+              "Your Enemy Gold has increased\n\n100%    to    <color=blue>200%</color>");
     EXPECT_FALSE(engine->TherePopup) << "the information notice sets no flag";
 
     info->ShowPopup("Online Save", "Help Online Save");
@@ -216,13 +214,11 @@ TEST_F(PopupFixture, SideJobRefreshNoticeCountsDownAndOffersTheAdOnlyAfterItsCoo
     } ads;
     bootPastStart();
     BattleHooks::shared = &ads;
-    LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back("Refresh Side-Job Help",
-                                                                        "again in aaa minutes");
     PopupInfoText* info = engine->popupInfoText.get();
     const int now = Misc::GetCurrentMinutes();
     pdb->cooldownRefreshJob = now - 80;
     info->ShowPopup("Refresh Side-Job", "Refresh Side-Job Help");
-    EXPECT_EQ(textOf(info->TextInfo), "again in 400 minutes");
+    EXPECT_EQ(textOf(info->TextInfo), "You can change Side-Job\nevery 8 hours.\n\nWait for 400 minutes");
 
     struct Case {
         int stamp; // minutes before now of the last ad-paid refresh; -1 none
