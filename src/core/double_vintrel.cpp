@@ -2,10 +2,14 @@
 
 #include "core/NumberFormat.h"
 #include "core/Truncate.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -47,7 +51,7 @@ constexpr double kDoublePow10[309] = {
     1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308,
 };
 
-double alignmentFactor(int64_t d) {
+inline double alignmentFactor(int64_t d) {
     if (d < 39) return static_cast<double>(kFloatPow10[d]);
     if (d < 309) return kDoublePow10[d];
     return kInf;
@@ -59,7 +63,7 @@ float singlePow10(int64_t e) {
     return static_cast<float>(std::pow(10.0, static_cast<double>(e)));
 }
 
-double_vintrel raw(double v, int32_t zc) {
+inline double_vintrel raw(double v, int32_t zc) {
     double_vintrel r;
     r._Value = v;
     r._ZeroCount = zc;
@@ -67,7 +71,10 @@ double_vintrel raw(double v, int32_t zc) {
 }
 
 // Normalizes (v, zc) with an exponent that may have left the 32-bit range on the way.
-double_vintrel settle(double v, int64_t zc) {
+inline double_vintrel settle(double v, int64_t zc) {
+    // Already in shape: normalization would change nothing.
+    if (zc == 0 ? v <= 1e9 : (zc > 0 && zc <= kMaxZeroCount && zc % 3 == 0 && v >= 1 && v <= 1e9))
+        return raw(v, static_cast<int32_t>(zc));
     if (zc > INT32_MAX) {
         if (v > 0) return raw(kInf, static_cast<int32_t>(kMaxZeroCount));
         if (v < 0) return raw(-kInf, 0);
@@ -84,6 +91,76 @@ int32_t clampToInt32(int64_t x) {
     if (x > INT32_MAX) return INT32_MAX;
     if (x < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(x);
+}
+
+// From where a mantissa rounds to a whole number of k + 1 digits (k = 0: to a non-zero one),
+// judged on its 15-digit text as the grouped text does: just below 0.5, 9.5, 99.5, ...
+// A test checks these against the formatter.
+constexpr double kRoundsToDigits[13] = {
+    0x1.ffffffffffff7p-2,  0x1.2fffffffffffep+3,  0x1.8dffffffffffdp+6,  0x1.f3bfffffffffcp+9,
+    0x1.387bffffffffep+13, 0x1.869f7fffffffdp+16, 0x1.e847efffffffcp+19, 0x1.312cfeffffffep+23,
+    0x1.7d783fdfffffdp+26, 0x1.dcd64ffbffffcp+29, 0x1.2a05f1ffbfffep+33, 0x1.74876e7ff7ffdp+36,
+    0x1.d1a94a1ffeffcp+39,
+};
+
+// floor(log10(2^e)) for e in 0..39.
+constexpr int kLog10Pow2[40] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4,  4,  4,  5,  5,  5,
+                                6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9, 10, 10, 10, 11, 11, 11};
+
+// Length of the grouped whole-number text of v ("-1,234,568" has 10); -1 when not finite.
+inline int64_t groupedLength(double v) {
+    const double a = std::fabs(v);
+    if (a < 1e12) {
+        int n = 1;
+        if (a >= 1) {
+            const int e2 = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;
+            const int m = kLog10Pow2[e2];
+            n = m + 1 + (a >= kRoundsToDigits[m + 1] ? 1 : 0);
+        }
+        return (v < 0 && a >= kRoundsToDigits[0] ? 1 : 0) + n + (n - 1) / 3;
+    }
+    if (!std::isfinite(v)) return -1;
+    return static_cast<int64_t>(NumberFormat::n0(v).size());
+}
+
+inline int64_t groupCount(const double_vintrel& x) {
+    const int64_t len = groupedLength(x._Value);
+    if (len < 0) return INT32_MAX; // an infinite or NaN mantissa outweighs every finite value
+    return (len + x._ZeroCount) / 3;
+}
+
+// Brings a and b to their smaller exponent and combines the mantissas.
+template <class Op> inline double_vintrel aligned(const double_vintrel& a, const double_vintrel& b, Op op) {
+    double av = a._Value, bv = b._Value;
+    int64_t zc = a._ZeroCount;
+    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+    if (d > 0) {
+        av *= alignmentFactor(d);
+        zc = b._ZeroCount;
+    } else if (d < 0) {
+        bv *= alignmentFactor(-d);
+    }
+    return settle(op(av, bv), zc);
+}
+
+// A value of the usual shape: finite, no negative exponent, a mantissa of at least 1 above
+// exponent 0, and not of a size only a negative amount at exponent 0 reaches.
+inline bool usualShape(const double_vintrel& x) {
+    const double a = std::fabs(x._Value);
+    return a < 1e90 && x._ZeroCount >= 0 && (x._ZeroCount == 0 || a >= 1);
+}
+
+// The sign of a - b as the subtraction gives it. For values of the usual shape, operands more
+// than eleven groups apart differ by a factor beyond 10^28, so the aligned difference has the
+// same sign as the subtraction's result, and normalization never changes a sign.
+inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
+    if (usualShape(a) && usualShape(b)) {
+        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        if (d == 0) return a._Value - b._Value;
+        if (d > 0) return a._Value * alignmentFactor(d) - b._Value;
+        return a._Value - b._Value * alignmentFactor(-d);
+    }
+    return (a - b)._Value;
 }
 
 constexpr uint64_t kPow10u[20] = {1ull,
@@ -107,23 +184,31 @@ constexpr uint64_t kPow10u[20] = {1ull,
                                   1000000000000000000ull,
                                   10000000000000000000ull};
 
-int digitCount(uint64_t u) {
+inline int digitCount(uint64_t u) {
     int n = 1;
     while (n < 20 && u >= kPow10u[n])
         ++n;
     return n;
 }
 
-// Below this magnitude a mantissa's whole-number rounding is read straight from the double,
-// unless it lies so close to a half that its 15-digit text could round the other way.
-constexpr double kFastLimit = 1e13;
-
-bool nearHalf(double a, double r) {
-    return 0.5 - std::fabs(a - r) <= a * 2e-14;
+// Rounds a (zero or above) to a whole number, halves away from zero, straight from the double;
+// false when a is too large or lies so close to a half that its 15-digit text needs a look.
+// An exact half (2.5) reads the same in 15 digits and needs none.
+inline bool fastWhole(double a, uint64_t& r) {
+    if (!(a < 1e13)) return false;
+    const uint64_t t = static_cast<uint64_t>(a);
+    const double frac = a - static_cast<double>(t); // exact
+    if (frac == 0.5) {
+        r = t + 1;
+        return true;
+    }
+    if (std::fabs(frac - 0.5) <= a * 2e-14) return false;
+    r = frac > 0.5 ? t + 1 : t;
+    return true;
 }
 
 // Writes the digits of u (no sign) to out, returns their count.
-int writeDigits(uint64_t u, char* out) {
+inline int writeDigits(uint64_t u, char* out) {
     const int n = digitCount(u);
     for (int i = n - 1; i >= 0; --i) {
         out[i] = static_cast<char>('0' + u % 10);
@@ -132,81 +217,50 @@ int writeDigits(uint64_t u, char* out) {
     return n;
 }
 
-// Length of the grouped whole-number text of v ("-1,234,568" has 10); -1 when not finite.
-int64_t groupedLength(double v) {
-    if (!std::isfinite(v)) return -1;
-    const double a = std::fabs(v);
-    if (a < kFastLimit) {
-        const double r = std::round(a);
-        if (!nearHalf(a, r)) {
-            const int n = digitCount(static_cast<uint64_t>(r));
-            return (v < 0 && r != 0 ? 1 : 0) + n + (n - 1) / 3;
-        }
-    }
-    return static_cast<int64_t>(NumberFormat::n0(v).size());
-}
-
-int64_t groupCount(const double_vintrel& x) {
-    const int64_t len = groupedLength(x._Value);
-    if (len < 0) return INT32_MAX; // an infinite or NaN mantissa outweighs every finite value
-    return (len + x._ZeroCount) / 3;
-}
-
-// Brings a and b to their smaller exponent and combines the mantissas.
-template <class Op> double_vintrel aligned(const double_vintrel& a, const double_vintrel& b, Op op) {
-    double av = a._Value, bv = b._Value;
-    int64_t zc = a._ZeroCount;
-    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-    if (d > 0) {
-        av *= alignmentFactor(d);
-        zc = b._ZeroCount;
-    } else if (d < 0) {
-        bv *= alignmentFactor(-d);
-    }
-    return settle(op(av, bv), zc);
-}
-
-// The suffix table, built once.
-std::array<std::string, double_vintrel::digitStringCount> buildDigitStrings() {
-    std::array<std::string, double_vintrel::digitStringCount> t;
+// The suffix table as fixed character cells, built by the compiler.
+struct Suffix {
+    char text[8]; // padded with zeros, so a fixed 8-byte copy moves it
+    unsigned char size;
+};
+constexpr std::array<Suffix, double_vintrel::digitStringCount> buildSuffixes() {
+    std::array<Suffix, double_vintrel::digitStringCount> t{};
     const char marks[] = "!@#$%^&*()-=";
     size_t i = 1;
-    for (int reps = 1; reps <= 3; ++reps)
-        for (char c = 'a'; c <= 'z'; ++c)
-            t[i++] = std::string(static_cast<size_t>(reps), c);
+    auto put = [&](std::initializer_list<char> cs) {
+        unsigned char n = 0;
+        for (char c : cs)
+            t[i].text[n++] = c;
+        t[i].size = n;
+        ++i;
+    };
+    for (char c = 'a'; c <= 'z'; ++c)
+        put({c});
+    for (char c = 'a'; c <= 'z'; ++c)
+        put({c, c});
+    for (char c = 'a'; c <= 'z'; ++c)
+        put({c, c, c});
     for (int m = 0; m < 12; ++m)
         for (char c = 'a'; c <= 'z'; ++c)
-            t[i++] = std::string(2, c) + marks[m];
+            put({c, c, marks[m]});
     for (char cap = 'A'; cap <= 'Z'; ++cap)
         for (char c = 'a'; c <= 'z'; ++c)
-            t[i++] = std::string(2, c) + cap;
+            put({c, c, cap});
     for (char cap = 'A'; cap <= 'Z'; ++cap)
         for (char c = 'a'; c <= 'z'; ++c)
-            t[i++] = std::string(2, c) + std::string(2, cap);
+            put({c, c, cap, cap});
     return t;
 }
-
-int32_t noNotationSetting() {
-    return 0;
-}
-
-void debugToStandardError(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
+constexpr std::array<Suffix, double_vintrel::digitStringCount> kSuffixes = buildSuffixes();
+static_assert(kSuffixes[1742].size == 4 && kSuffixes[1742].text[0] == 'z' && kSuffixes[1742].text[3] == 'Z');
 
 } // namespace
 
-int32_t (*double_vintrel::numberNotationSource)() = noNotationSetting;
-void (*double_vintrel::debugLogSink)(const std::string& line) = debugToStandardError;
-
 double_vintrel::double_vintrel(double x) : _Value(x), _ZeroCount(0) {
-    normalized(false);
+    if (!(x <= 1e9)) normalized(false);
 }
 
 double_vintrel double_vintrel::make(double value, int32_t zeroCount) {
-    double_vintrel r = raw(value, zeroCount);
-    r.normalized(false);
-    return r;
+    return settle(value, zeroCount);
 }
 
 void double_vintrel::normalized(bool) {
@@ -290,21 +344,45 @@ int32_t double_vintrel::ToInt() const {
 }
 
 const std::array<std::string, double_vintrel::digitStringCount>& double_vintrel::getDigitString() {
-    static const std::array<std::string, digitStringCount> table = buildDigitStrings();
+    static const std::array<std::string, digitStringCount> table = [] {
+        std::array<std::string, digitStringCount> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i].assign(kSuffixes[i].text, kSuffixes[i].size);
+        return t;
+    }();
     return table;
 }
 
 namespace {
 
-// print() of a value of zero or above.
-std::string printMagnitude(double a, int32_t zc) {
+// The stored "NumberNotation" as it is now. The player may switch it at any time, so every text
+// asks; the answer is looked up again whenever the settings (or the running game) changed.
+int storedNotation() {
+    struct Answer {
+        const platform::Runtime* runtime = nullptr;
+        uint64_t generation = UINT64_MAX;
+        int value = 0;
+    };
+    thread_local Answer last;
+    const platform::Runtime* runtime = platform::Runtime::current();
+    const uint64_t generation = platform::Settings::generation();
+    if (runtime != last.runtime || generation != last.generation)
+        last = {runtime, generation, platform::Settings::getInt("NumberNotation", 0)};
+    return last.value;
+}
+
+// print() of a value of zero or above, written after `prefix` characters already in out.
+std::string printMagnitude(double a, int32_t zc, bool negative) {
+    char buf[64];
+    int pos = 0;
+    if (negative) buf[pos++] = '-';
     char s[32];
     int len;
     std::string slow;
     const char* digits = s;
-    const bool fast = a < kFastLimit && !nearHalf(a, std::round(a));
-    if (fast) {
-        len = writeDigits(static_cast<uint64_t>(std::round(a)), s);
+    uint64_t whole;
+    if (fastWhole(a, whole)) {
+        len = writeDigits(whole, s);
     } else {
         slow = NumberFormat::wholeDigits(a);
         digits = slow.data();
@@ -314,42 +392,53 @@ std::string printMagnitude(double a, int32_t zc) {
     const int64_t g = d >= 0 ? (d + 2) / 3 : -((-d) / 3);
     const int64_t rem = d % 3;
     if (g < 2) {
-        std::string out;
-        out.reserve(static_cast<size_t>(len + len / 3));
+        if (len == 1 && digits[0] == '0') return "0"; // no sign on a value that shows as zero
+        std::string out(buf, static_cast<size_t>(pos));
+        out.reserve(static_cast<size_t>(pos + len + len / 3));
         for (int i = 0; i < len; ++i) {
             if (i > 0 && (len - i) % 3 == 0) out.push_back(',');
             out.push_back(digits[i]);
         }
         return out;
     }
-    const int32_t notation = double_vintrel::numberNotationSource();
-    std::string out;
-    if (a < 100) {
-        const double x = a * 100;
-        const double r = std::round(x);
-        if (!nearHalf(x, r) && x < kFastLimit) {
-            const uint64_t u = static_cast<uint64_t>(r);
-            char h[24];
-            int n = writeDigits(u / 100, h);
-            h[n++] = '.';
-            h[n++] = static_cast<char>('0' + (u / 10) % 10);
-            h[n++] = static_cast<char>('0' + u % 10);
-            out.assign(h, static_cast<size_t>(n));
+    const int notation = storedNotation();
+    uint64_t hundredths;
+    if (a < 100 && fastWhole(a * 100, hundredths)) {
+        pos += writeDigits(hundredths / 100, buf + pos);
+        buf[pos++] = '.';
+        buf[pos++] = static_cast<char>('0' + (hundredths / 10) % 10);
+        buf[pos++] = static_cast<char>('0' + hundredths % 10);
+    } else if (a < 100) {
+        const std::string head = NumberFormat::n2(a);
+        std::memcpy(buf + pos, head.data(), head.size());
+        pos += static_cast<int>(head.size());
+    } else if (rem >= 1 && a > 100) {
+        buf[pos] = digits[0];
+        if (rem == 1) {
+            buf[pos + 1] = '.';
+            buf[pos + 2] = digits[1];
         } else {
-            out = NumberFormat::n2(a);
+            buf[pos + 1] = digits[1];
+            buf[pos + 2] = '.';
         }
+        buf[pos + 3] = digits[2];
+        pos += 4;
     } else {
-        out.assign(digits, 3);
-        if (rem >= 1 && a > 100) out.insert(static_cast<size_t>(rem), 1, '.');
+        std::memcpy(buf + pos, digits, 3);
+        pos += 3;
     }
     if (notation == 1) {
-        out.push_back('e');
-        out.append(std::to_string(3 * g - 3));
-        return out;
+        buf[pos++] = 'e';
+        const int64_t e = 3 * g - 3;
+        if (e < 0) buf[pos++] = '-';
+        pos += writeDigits(static_cast<uint64_t>(e < 0 ? -e : e), buf + pos);
+        return std::string(buf, static_cast<size_t>(pos));
     }
-    if (g > double_vintrel::digitStringCount) return "A Lot!";
-    out.append(double_vintrel::getDigitString()[static_cast<size_t>(g - 1)]);
-    return out;
+    if (g > double_vintrel::digitStringCount) return negative ? "-A Lot!" : "A Lot!";
+    const Suffix& suffix = kSuffixes[static_cast<size_t>(g - 1)];
+    std::memcpy(buf + pos, suffix.text, sizeof suffix.text);
+    pos += suffix.size;
+    return std::string(buf, static_cast<size_t>(pos));
 }
 
 } // namespace
@@ -358,13 +447,8 @@ std::string double_vintrel::print() const {
     const double v = _Value;
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "A Lot!" : "-A Lot!";
-    if (v < 0) {
-        // A negative value holds its whole amount in the mantissa: shown as its magnitude with a sign.
-        std::string text = printMagnitude(-v, _ZeroCount);
-        if (text != "0") text.insert(0, 1, '-');
-        return text;
-    }
-    return printMagnitude(v, _ZeroCount);
+    // A negative value holds its whole amount in the mantissa: shown as its magnitude with a sign.
+    return v < 0 ? printMagnitude(-v, _ZeroCount, true) : printMagnitude(v, _ZeroCount, false);
 }
 
 std::string double_vintrel::printThousand() const {
@@ -373,8 +457,8 @@ std::string double_vintrel::printThousand() const {
 }
 
 void double_vintrel::DebugPrint() const {
-    debugLogSink("Value = " + NumberFormat::doubleText(_Value) +
-                 "  || _Zero = " + std::to_string(_ZeroCount));
+    platform::Log::info("Value = " + NumberFormat::doubleText(_Value) +
+                        "  || _Zero = " + std::to_string(_ZeroCount));
 }
 
 double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
@@ -431,16 +515,16 @@ double_vintrel operator^(const double_vintrel& a, int32_t n) {
 }
 
 bool operator<(const double_vintrel& a, const double_vintrel& b) {
-    return (a - b)._Value < 0;
+    return differenceSign(a, b) < 0;
 }
 bool operator>(const double_vintrel& a, const double_vintrel& b) {
-    return (a - b)._Value > 0;
+    return differenceSign(a, b) > 0;
 }
 bool operator<=(const double_vintrel& a, const double_vintrel& b) {
-    return (a - b)._Value <= 0;
+    return differenceSign(a, b) <= 0;
 }
 bool operator>=(const double_vintrel& a, const double_vintrel& b) {
-    return (a - b)._Value >= 0;
+    return differenceSign(a, b) >= 0;
 }
 
 double_vintrel& double_vintrel::operator+=(const double_vintrel& b) {

@@ -30,7 +30,8 @@ struct double_vintrel {
     double_vintrel Round();
     // Whole part of the mantissa times 10^exponent in single precision, clamped to 32 bits.
     int32_t ToInt() const;
-    // Display text: "999", "1.23a", "5.00c", "A Lot!" or, with scientific notation, "1.23e3".
+    // Display text: "999", "1.23a", "5.00c", "A Lot!" or, with scientific notation, "1.23e3";
+    // the stored setting "NumberNotation" (1 = scientific) is read at every call.
     std::string print() const;
     // Plain digits below a million at exponent 0 ("123456"), else print().
     std::string printThousand() const;
@@ -43,11 +44,6 @@ struct double_vintrel {
     // The letter suffix of each group of three digits: index i names 10^(3i).
     static constexpr int32_t digitStringCount = 1743;
     static const std::array<std::string, digitStringCount>& getDigitString();
-
-    // Where print() reads the stored setting "NumberNotation" (1 = scientific) at every call.
-    static int32_t (*numberNotationSource)();
-    // Where DebugPrint() writes its information line.
-    static void (*debugLogSink)(const std::string& line);
 
     double_vintrel& operator+=(const double_vintrel& b);
     double_vintrel& operator-=(const double_vintrel& b);

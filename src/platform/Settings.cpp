@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <atomic>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -9,8 +10,16 @@
 
 namespace platform {
 
+namespace {
+std::atomic<uint64_t> settingsGeneration{0};
+void settingsChanged() {
+    settingsGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
 SettingsStore::SettingsStore(FileStore* files, LogService* log) : files_(files), log_(log) {
     load();
+    settingsChanged();
 }
 
 void SettingsStore::load() {
@@ -45,6 +54,7 @@ void SettingsStore::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[std::string(key)] = value;
+    settingsChanged();
     save();
 }
 
@@ -56,6 +66,7 @@ void SettingsStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    settingsChanged();
     save();
 }
 
@@ -75,6 +86,10 @@ SettingsStore* store() {
     return rt ? &rt->settings() : nullptr;
 }
 } // namespace
+
+uint64_t Settings::generation() {
+    return settingsGeneration.load(std::memory_order_relaxed);
+}
 
 int Settings::getInt(std::string_view key, int defaultValue) {
     return store() ? store()->getInt(key, defaultValue) : defaultValue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,6 +39,9 @@ class Settings {
     static void setInt(std::string_view key, int value);
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
+    // Changes whenever a settings store is created or one of its values changes, so a reader that asks
+    // very often can keep its last answer until then.
+    static uint64_t generation();
 };
 
 } // namespace platform

@@ -1,10 +1,13 @@
 #include "core/double_vintrel.h"
+#include "core/NumberFormat.h"
+#include "platform/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,22 +28,18 @@ std::string show(const double_vintrel& x) {
     return buf;
 }
 
-// Pins the stored notation setting for one test and restores the default afterwards.
+// A runtime with settings in memory, so print() reads a real stored "NumberNotation".
 class NotationTest : public ::testing::Test {
   protected:
-    static int32_t notation;
-    static int32_t readNotation() { return notation; }
-    void SetUp() override {
-        saved_ = double_vintrel::numberNotationSource;
-        notation = 0;
-        double_vintrel::numberNotationSource = readNotation;
+    static platform::RuntimeOptions quiet() {
+        platform::RuntimeOptions o;
+        o.logToStderr = false;
+        o.captureLog = true;
+        return o;
     }
-    void TearDown() override { double_vintrel::numberNotationSource = saved_; }
-
-  private:
-    int32_t (*saved_)() = nullptr;
+    void setNotation(int value) { platform::Settings::setInt("NumberNotation", value); }
+    platform::Runtime runtime{quiet()};
 };
-int32_t NotationTest::notation = 0;
 
 } // namespace
 
@@ -305,17 +304,14 @@ TEST(BigNumberRounding, FloorRoundAndToInt) {
     }
 }
 
-TEST(BigNumberDebugPrint, WritesMantissaAndExponent) {
-    static std::vector<std::string> lines;
-    lines.clear();
-    auto saved = double_vintrel::debugLogSink;
-    double_vintrel::debugLogSink = [](const std::string& line) { lines.push_back(line); };
+TEST_F(NotationTest, DebugPrintWritesMantissaAndExponent) {
     raw(1234.5, 3).DebugPrint();
     raw(0.1, 0).DebugPrint();
-    double_vintrel::debugLogSink = saved;
+    const auto lines = platform::Log::lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Value = 1234.5  || _Zero = 3");
-    EXPECT_EQ(lines[1], "Value = 0.1  || _Zero = 0");
+    EXPECT_EQ(lines[0].level, platform::LogLevel::Info);
+    EXPECT_EQ(lines[0].text, "Value = 1234.5  || _Zero = 3");
+    EXPECT_EQ(lines[1].text, "Value = 0.1  || _Zero = 0");
 }
 
 TEST_F(NotationTest, PrintInLettersAndScientific) {
@@ -356,21 +352,38 @@ TEST_F(NotationTest, PrintInLettersAndScientific) {
         {-999, 0, "-999", "-999"},
     };
     for (const auto& c : cases) {
-        notation = 0;
+        setNotation(0);
         EXPECT_EQ(raw(c.v, c.z).print(), c.letters) << show(raw(c.v, c.z));
-        notation = 1;
+        setNotation(1);
         EXPECT_EQ(raw(c.v, c.z).print(), c.scientific) << show(raw(c.v, c.z));
     }
-    notation = 7; // any other stored value means letters
+    setNotation(7); // any other stored value means letters
     EXPECT_EQ(raw(1234, 0).print(), "1.23a");
 }
 
 TEST_F(NotationTest, SettingIsReadAtEveryCall) {
     const double_vintrel v = double_vintrel::make(4.56, 6);
-    EXPECT_EQ(v.print(), "4.56b");
-    notation = 1;
+    EXPECT_EQ(v.print(), "4.56b"); // no stored setting yet
+    setNotation(1);
     EXPECT_EQ(v.print(), "4.56e6");
-    notation = 0;
+    setNotation(0);
+    EXPECT_EQ(v.print(), "4.56b");
+}
+
+TEST_F(NotationTest, EachRunningGameReadsItsOwnStoredChoice) {
+    const double_vintrel v = double_vintrel::make(4.56, 6);
+    setNotation(1);
+    EXPECT_EQ(v.print(), "4.56e6");
+    {
+        platform::Runtime other{quiet()};
+        EXPECT_EQ(v.print(), "4.56b");
+        platform::Settings::setInt("NumberNotation", 1);
+        EXPECT_EQ(v.print(), "4.56e6");
+        platform::Settings::deleteKey("NumberNotation");
+        EXPECT_EQ(v.print(), "4.56b");
+    }
+    EXPECT_EQ(v.print(), "4.56e6");
+    runtime.settings().setInt("NumberNotation", 0);
     EXPECT_EQ(v.print(), "4.56b");
 }
 
@@ -408,5 +421,72 @@ TEST(BigNumberSuffixes, TableFollowsItsRule) {
              {105, "aa@"},   {390, "zz="},   {391, "aaA"},  {392, "bbA"}, {417, "aaB"}, {1066, "zzZ"},
              {1067, "aaAA"}, {1093, "aaBB"}, {1742, "zzZZ"}}) {
         EXPECT_EQ(t[r.i], r.name) << r.i;
+    }
+}
+
+TEST(BigNumberGroups, CountAgreesWithTheTextAtEveryRoundingEdge) {
+    // Around 0.5, 9.5, 99.5, ... the rounded text gains a digit; the count must follow it exactly.
+    std::vector<double> values;
+    for (int k = 0; k <= 12; ++k) {
+        const double edge = std::pow(10.0, k) - 0.5;
+        double v = edge;
+        for (int i = 0; i < 8; ++i)
+            v = std::nextafter(v, 0.0);
+        for (int i = 0; i < 16; ++i, v = std::nextafter(v, kInf))
+            values.push_back(v);
+        for (double rel : {1e-15, 3e-15, 1e-14, 1e-13, 1e-12})
+            for (double sign : {-1.0, 1.0})
+                values.push_back(edge * (1 + sign * rel));
+    }
+    for (double v : values) {
+        for (double s : {1.0, -1.0}) {
+            for (int32_t z : {0, 1, 2}) {
+                const auto want = static_cast<int32_t>((NumberFormat::n0(s * v).size() + z) / 3);
+                EXPECT_EQ(raw(s * v, z).GetZeroCount(), want) << show(raw(s * v, z));
+            }
+        }
+    }
+}
+
+TEST(BigNumberComparison, AgreesWithTheSignOfTheSubtraction) {
+    // Comparisons take shortcuts for the usual shapes; they must answer as a - b does, for the usual
+    // shapes, for near-equal pairs, and for the odd ones (unnormalized, non-finite, huge mantissas).
+    std::mt19937_64 rng(20240601);
+    std::uniform_real_distribution<double> mantissa(1.0, 1000.0);
+    std::uniform_int_distribution<int32_t> exponent(0, 400);
+    std::uniform_int_distribution<int> shape(0, 9);
+    auto draw = [&]() -> double_vintrel {
+        switch (shape(rng)) {
+        case 0:
+            return double_vintrel(-mantissa(rng) * std::pow(10.0, exponent(rng) % 300));
+        case 1:
+            return double_vintrel(0);
+        case 2:
+            return raw(mantissa(rng) / 1e6, exponent(rng)); // mantissa below 1
+        case 3:
+            return raw(mantissa(rng), -exponent(rng) % 40); // negative exponent
+        case 4:
+            return raw(mantissa(rng) * 1e100, exponent(rng) % 10);
+        case 5:
+            return raw(shape(rng) < 5 ? kInf : std::nan(""), exponent(rng) % 10);
+        default:
+            return double_vintrel::make(mantissa(rng), exponent(rng) % (shape(rng) < 5 ? 40 : 400));
+        }
+    };
+    auto check = [](const double_vintrel& a, const double_vintrel& b) {
+        const double d = (a - b)._Value;
+        EXPECT_EQ(a < b, d < 0) << show(a) << " " << show(b);
+        EXPECT_EQ(a > b, d > 0) << show(a) << " " << show(b);
+        EXPECT_EQ(a <= b, d <= 0) << show(a) << " " << show(b);
+        EXPECT_EQ(a >= b, d >= 0) << show(a) << " " << show(b);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double_vintrel a = draw(), b = draw();
+        check(a, b);
+        // A near twin: the single-precision alignment decides these.
+        const double_vintrel twin = raw(a._Value * (1 + 1e-9 * (shape(rng) - 5)), a._ZeroCount);
+        check(a, twin);
+        const double_vintrel shifted = double_vintrel::make(a._Value * 1000, a._ZeroCount - 3);
+        check(a, shifted);
     }
 }
