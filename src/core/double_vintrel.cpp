@@ -12,6 +12,10 @@
 #include <cstring>
 #include <limits>
 
+using double_vintrel_detail::alignmentFactor;
+using double_vintrel_detail::groupCount;
+using double_vintrel_detail::settle;
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -19,46 +23,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // infinite, so exponent sums never wrap around.
 constexpr int64_t kMaxZeroCount = 2147483646;
 
-// Powers of ten as single-precision values, the alignment factor the game's sums are built on.
-constexpr float kFloatPow10[39] = {
-    1e0f,  1e1f,  1e2f,  1e3f,  1e4f,  1e5f,  1e6f,  1e7f,  1e8f,  1e9f,  1e10f, 1e11f, 1e12f,
-    1e13f, 1e14f, 1e15f, 1e16f, 1e17f, 1e18f, 1e19f, 1e20f, 1e21f, 1e22f, 1e23f, 1e24f, 1e25f,
-    1e26f, 1e27f, 1e28f, 1e29f, 1e30f, 1e31f, 1e32f, 1e33f, 1e34f, 1e35f, 1e36f, 1e37f, 1e38f,
-};
-
-// Exact powers of ten as doubles, for alignments the single-precision factor cannot hold.
-constexpr double kDoublePow10[309] = {
-    1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,
-    1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,
-    1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,
-    1e45,  1e46,  1e47,  1e48,  1e49,  1e50,  1e51,  1e52,  1e53,  1e54,  1e55,  1e56,  1e57,  1e58,  1e59,
-    1e60,  1e61,  1e62,  1e63,  1e64,  1e65,  1e66,  1e67,  1e68,  1e69,  1e70,  1e71,  1e72,  1e73,  1e74,
-    1e75,  1e76,  1e77,  1e78,  1e79,  1e80,  1e81,  1e82,  1e83,  1e84,  1e85,  1e86,  1e87,  1e88,  1e89,
-    1e90,  1e91,  1e92,  1e93,  1e94,  1e95,  1e96,  1e97,  1e98,  1e99,  1e100, 1e101, 1e102, 1e103, 1e104,
-    1e105, 1e106, 1e107, 1e108, 1e109, 1e110, 1e111, 1e112, 1e113, 1e114, 1e115, 1e116, 1e117, 1e118, 1e119,
-    1e120, 1e121, 1e122, 1e123, 1e124, 1e125, 1e126, 1e127, 1e128, 1e129, 1e130, 1e131, 1e132, 1e133, 1e134,
-    1e135, 1e136, 1e137, 1e138, 1e139, 1e140, 1e141, 1e142, 1e143, 1e144, 1e145, 1e146, 1e147, 1e148, 1e149,
-    1e150, 1e151, 1e152, 1e153, 1e154, 1e155, 1e156, 1e157, 1e158, 1e159, 1e160, 1e161, 1e162, 1e163, 1e164,
-    1e165, 1e166, 1e167, 1e168, 1e169, 1e170, 1e171, 1e172, 1e173, 1e174, 1e175, 1e176, 1e177, 1e178, 1e179,
-    1e180, 1e181, 1e182, 1e183, 1e184, 1e185, 1e186, 1e187, 1e188, 1e189, 1e190, 1e191, 1e192, 1e193, 1e194,
-    1e195, 1e196, 1e197, 1e198, 1e199, 1e200, 1e201, 1e202, 1e203, 1e204, 1e205, 1e206, 1e207, 1e208, 1e209,
-    1e210, 1e211, 1e212, 1e213, 1e214, 1e215, 1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223, 1e224,
-    1e225, 1e226, 1e227, 1e228, 1e229, 1e230, 1e231, 1e232, 1e233, 1e234, 1e235, 1e236, 1e237, 1e238, 1e239,
-    1e240, 1e241, 1e242, 1e243, 1e244, 1e245, 1e246, 1e247, 1e248, 1e249, 1e250, 1e251, 1e252, 1e253, 1e254,
-    1e255, 1e256, 1e257, 1e258, 1e259, 1e260, 1e261, 1e262, 1e263, 1e264, 1e265, 1e266, 1e267, 1e268, 1e269,
-    1e270, 1e271, 1e272, 1e273, 1e274, 1e275, 1e276, 1e277, 1e278, 1e279, 1e280, 1e281, 1e282, 1e283, 1e284,
-    1e285, 1e286, 1e287, 1e288, 1e289, 1e290, 1e291, 1e292, 1e293, 1e294, 1e295, 1e296, 1e297, 1e298, 1e299,
-    1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308,
-};
-
-inline double alignmentFactor(int64_t d) {
-    if (d < 39) return static_cast<double>(kFloatPow10[d]);
-    if (d < 309) return kDoublePow10[d];
-    return kInf;
-}
-
 float singlePow10(int64_t e) {
-    if (e >= 0) return e < 39 ? kFloatPow10[e] : std::numeric_limits<float>::infinity();
+    if (e >= 0)
+        return e < 39 ? static_cast<float>(double_vintrel_detail::alignFactor[e])
+                      : std::numeric_limits<float>::infinity();
     if (e < -50) return 0.0f;
     return static_cast<float>(std::pow(10.0, static_cast<double>(e)));
 }
@@ -70,63 +38,10 @@ inline double_vintrel raw(double v, int32_t zc) {
     return r;
 }
 
-// Normalizes (v, zc) with an exponent that may have left the 32-bit range on the way.
-inline double_vintrel settle(double v, int64_t zc) {
-    // Already in shape: normalization would change nothing.
-    if (zc == 0 ? v <= 1e9 : (zc > 0 && zc <= kMaxZeroCount && zc % 3 == 0 && v >= 1 && v <= 1e9))
-        return raw(v, static_cast<int32_t>(zc));
-    if (zc > INT32_MAX) {
-        if (v > 0) return raw(kInf, static_cast<int32_t>(kMaxZeroCount));
-        if (v < 0) return raw(-kInf, 0);
-        if (v == 0) return raw(v, 0);
-        return raw(v, static_cast<int32_t>(kMaxZeroCount)); // NaN stays NaN
-    }
-    if (zc < INT32_MIN) zc = INT32_MIN; // the divisions take any finite mantissa to zero anyway
-    double_vintrel r = raw(v, static_cast<int32_t>(zc));
-    r.normalized(false);
-    return r;
-}
-
 int32_t clampToInt32(int64_t x) {
     if (x > INT32_MAX) return INT32_MAX;
     if (x < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(x);
-}
-
-// From where a mantissa rounds to a whole number of k + 1 digits (k = 0: to a non-zero one),
-// judged on its 15-digit text as the grouped text does: just below 0.5, 9.5, 99.5, ...
-// A test checks these against the formatter.
-constexpr double kRoundsToDigits[13] = {
-    0x1.ffffffffffff7p-2,  0x1.2fffffffffffep+3,  0x1.8dffffffffffdp+6,  0x1.f3bfffffffffcp+9,
-    0x1.387bffffffffep+13, 0x1.869f7fffffffdp+16, 0x1.e847efffffffcp+19, 0x1.312cfeffffffep+23,
-    0x1.7d783fdfffffdp+26, 0x1.dcd64ffbffffcp+29, 0x1.2a05f1ffbfffep+33, 0x1.74876e7ff7ffdp+36,
-    0x1.d1a94a1ffeffcp+39,
-};
-
-// floor(log10(2^e)) for e in 0..39.
-constexpr int kLog10Pow2[40] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4,  4,  4,  5,  5,  5,
-                                6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9, 10, 10, 10, 11, 11, 11};
-
-// Length of the grouped whole-number text of v ("-1,234,568" has 10); -1 when not finite.
-inline int64_t groupedLength(double v) {
-    const double a = std::fabs(v);
-    if (a < 1e12) {
-        int n = 1;
-        if (a >= 1) {
-            const int e2 = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;
-            const int m = kLog10Pow2[e2];
-            n = m + 1 + (a >= kRoundsToDigits[m + 1] ? 1 : 0);
-        }
-        return (v < 0 && a >= kRoundsToDigits[0] ? 1 : 0) + n + (n - 1) / 3;
-    }
-    if (!std::isfinite(v)) return -1;
-    return static_cast<int64_t>(NumberFormat::n0(v).size());
-}
-
-inline int64_t groupCount(const double_vintrel& x) {
-    const int64_t len = groupedLength(x._Value);
-    if (len < 0) return INT32_MAX; // an infinite or NaN mantissa outweighs every finite value
-    return (len + x._ZeroCount) / 3;
 }
 
 // Brings a and b to their smaller exponent and combines the mantissas.
@@ -141,26 +56,6 @@ template <class Op> inline double_vintrel aligned(const double_vintrel& a, const
         bv *= alignmentFactor(-d);
     }
     return settle(op(av, bv), zc);
-}
-
-// A value of the usual shape: finite, no negative exponent, a mantissa of at least 1 above
-// exponent 0, and not of a size only a negative amount at exponent 0 reaches.
-inline bool usualShape(const double_vintrel& x) {
-    const double a = std::fabs(x._Value);
-    return a < 1e90 && x._ZeroCount >= 0 && (x._ZeroCount == 0 || a >= 1);
-}
-
-// The sign of a - b as the subtraction gives it. For values of the usual shape, operands more
-// than eleven groups apart differ by a factor beyond 10^28, so the aligned difference has the
-// same sign as the subtraction's result, and normalization never changes a sign.
-inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
-    if (usualShape(a) && usualShape(b)) {
-        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-        if (d == 0) return a._Value - b._Value;
-        if (d > 0) return a._Value * alignmentFactor(d) - b._Value;
-        return a._Value - b._Value * alignmentFactor(-d);
-    }
-    return (a - b)._Value;
 }
 
 constexpr uint64_t kPow10u[20] = {1ull,
@@ -254,6 +149,35 @@ constexpr std::array<Suffix, double_vintrel::digitStringCount> kSuffixes = build
 static_assert(kSuffixes[1742].size == 4 && kSuffixes[1742].text[0] == 'z' && kSuffixes[1742].text[3] == 'Z');
 
 } // namespace
+
+// Normalizes (v, zc) with an exponent that may have left the 32-bit range on the way.
+double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
+    if (zc > INT32_MAX) {
+        if (v > 0) return raw(kInf, static_cast<int32_t>(kMaxZeroCount));
+        if (v < 0) return raw(-kInf, 0);
+        if (v == 0) return raw(v, 0);
+        return raw(v, static_cast<int32_t>(kMaxZeroCount)); // NaN stays NaN
+    }
+    if (zc < INT32_MIN) zc = INT32_MIN; // the divisions take any finite mantissa to zero anyway
+    double_vintrel r = raw(v, static_cast<int32_t>(zc));
+    r.normalized(false);
+    return r;
+}
+
+// Group counts of mantissas of 1e12 and more, or not finite: the length of the grouped text.
+int64_t double_vintrel_detail::groupCountSlow(const double_vintrel& x) {
+    if (!std::isfinite(x._Value))
+        return INT32_MAX; // an infinite or NaN mantissa outweighs every finite value
+    return (static_cast<int64_t>(NumberFormat::n0(x._Value).size()) + x._ZeroCount) / 3;
+}
+
+// For values of the usual shape, operands more than eleven groups apart differ by a factor beyond
+// 10^28, so the aligned difference has the sign of the subtraction's result (the larger operand,
+// or the negated b), and normalization never changes a sign: the inline comparison needs neither
+// group counts nor normalization. The rest takes the subtraction itself.
+double double_vintrel_detail::differenceSignSlow(const double_vintrel& a, const double_vintrel& b) {
+    return (a - b)._Value;
+}
 
 double_vintrel::double_vintrel(double x) : _Value(x), _ZeroCount(0) {
     if (!(x <= 1e9)) normalized(false);
@@ -393,13 +317,12 @@ std::string printMagnitude(double a, int32_t zc, bool negative) {
     const int64_t rem = d % 3;
     if (g < 2) {
         if (len == 1 && digits[0] == '0') return "0"; // no sign on a value that shows as zero
-        std::string out(buf, static_cast<size_t>(pos));
-        out.reserve(static_cast<size_t>(pos + len + len / 3));
+        if (len > 24) return (negative ? "-" : "") + NumberFormat::n0(a);
         for (int i = 0; i < len; ++i) {
-            if (i > 0 && (len - i) % 3 == 0) out.push_back(',');
-            out.push_back(digits[i]);
+            if (i > 0 && (len - i) % 3 == 0) buf[pos++] = ',';
+            buf[pos++] = digits[i];
         }
-        return out;
+        return std::string(buf, static_cast<size_t>(pos));
     }
     const int notation = storedNotation();
     uint64_t hundredths;
@@ -461,13 +384,6 @@ void double_vintrel::DebugPrint() const {
                         "  || _Zero = " + std::to_string(_ZeroCount));
 }
 
-double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
-    const int64_t ga = groupCount(a), gb = groupCount(b);
-    const int64_t diff = ga > gb ? ga - gb : gb - ga;
-    if (diff > 8) return ga > gb ? a : b;
-    return aligned(a, b, [](double x, double y) { return x + y; });
-}
-
 double_vintrel operator-(const double_vintrel& a, const double_vintrel& b) {
     const int64_t ga = groupCount(a), gb = groupCount(b);
     const int64_t diff = ga > gb ? ga - gb : gb - ga;
@@ -512,19 +428,6 @@ double_vintrel operator^(const double_vintrel& a, int32_t n) {
         if (same && !std::isfinite(r._Value)) break; // a fixed point: the rest changes nothing
     }
     return r;
-}
-
-bool operator<(const double_vintrel& a, const double_vintrel& b) {
-    return differenceSign(a, b) < 0;
-}
-bool operator>(const double_vintrel& a, const double_vintrel& b) {
-    return differenceSign(a, b) > 0;
-}
-bool operator<=(const double_vintrel& a, const double_vintrel& b) {
-    return differenceSign(a, b) <= 0;
-}
-bool operator>=(const double_vintrel& a, const double_vintrel& b) {
-    return differenceSign(a, b) >= 0;
 }
 
 double_vintrel& double_vintrel::operator+=(const double_vintrel& b) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -52,16 +54,158 @@ struct double_vintrel {
     double_vintrel& operator/=(const double_vintrel& b);
 };
 
-double_vintrel operator+(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator-(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator*(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator/(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator*(const double_vintrel& a, int32_t n);
 double_vintrel operator^(const double_vintrel& a, int32_t n);
-bool operator<(const double_vintrel& a, const double_vintrel& b);
-bool operator>(const double_vintrel& a, const double_vintrel& b);
-bool operator<=(const double_vintrel& a, const double_vintrel& b);
-bool operator>=(const double_vintrel& a, const double_vintrel& b);
+
+// The hot paths (sums and comparisons run all the time: gold against costs, damage against hit
+// points) are inline; double_vintrel.cpp holds the full rules and explains the shortcuts.
+namespace double_vintrel_detail {
+
+// Alignment factor 10^d of sums and differences: the single-precision power of ten widened to
+// double while it is finite (the game's sums are built on it), the exact double power from 10^39.
+inline constexpr double alignFactor[309] = {
+    double(1e0f),  double(1e1f),  double(1e2f),  double(1e3f),  double(1e4f),  double(1e5f),  double(1e6f),
+    double(1e7f),  double(1e8f),  double(1e9f),  double(1e10f), double(1e11f), double(1e12f), double(1e13f),
+    double(1e14f), double(1e15f), double(1e16f), double(1e17f), double(1e18f), double(1e19f), double(1e20f),
+    double(1e21f), double(1e22f), double(1e23f), double(1e24f), double(1e25f), double(1e26f), double(1e27f),
+    double(1e28f), double(1e29f), double(1e30f), double(1e31f), double(1e32f), double(1e33f), double(1e34f),
+    double(1e35f), double(1e36f), double(1e37f), double(1e38f), 1e39,          1e40,          1e41,
+    1e42,          1e43,          1e44,          1e45,          1e46,          1e47,          1e48,
+    1e49,          1e50,          1e51,          1e52,          1e53,          1e54,          1e55,
+    1e56,          1e57,          1e58,          1e59,          1e60,          1e61,          1e62,
+    1e63,          1e64,          1e65,          1e66,          1e67,          1e68,          1e69,
+    1e70,          1e71,          1e72,          1e73,          1e74,          1e75,          1e76,
+    1e77,          1e78,          1e79,          1e80,          1e81,          1e82,          1e83,
+    1e84,          1e85,          1e86,          1e87,          1e88,          1e89,          1e90,
+    1e91,          1e92,          1e93,          1e94,          1e95,          1e96,          1e97,
+    1e98,          1e99,          1e100,         1e101,         1e102,         1e103,         1e104,
+    1e105,         1e106,         1e107,         1e108,         1e109,         1e110,         1e111,
+    1e112,         1e113,         1e114,         1e115,         1e116,         1e117,         1e118,
+    1e119,         1e120,         1e121,         1e122,         1e123,         1e124,         1e125,
+    1e126,         1e127,         1e128,         1e129,         1e130,         1e131,         1e132,
+    1e133,         1e134,         1e135,         1e136,         1e137,         1e138,         1e139,
+    1e140,         1e141,         1e142,         1e143,         1e144,         1e145,         1e146,
+    1e147,         1e148,         1e149,         1e150,         1e151,         1e152,         1e153,
+    1e154,         1e155,         1e156,         1e157,         1e158,         1e159,         1e160,
+    1e161,         1e162,         1e163,         1e164,         1e165,         1e166,         1e167,
+    1e168,         1e169,         1e170,         1e171,         1e172,         1e173,         1e174,
+    1e175,         1e176,         1e177,         1e178,         1e179,         1e180,         1e181,
+    1e182,         1e183,         1e184,         1e185,         1e186,         1e187,         1e188,
+    1e189,         1e190,         1e191,         1e192,         1e193,         1e194,         1e195,
+    1e196,         1e197,         1e198,         1e199,         1e200,         1e201,         1e202,
+    1e203,         1e204,         1e205,         1e206,         1e207,         1e208,         1e209,
+    1e210,         1e211,         1e212,         1e213,         1e214,         1e215,         1e216,
+    1e217,         1e218,         1e219,         1e220,         1e221,         1e222,         1e223,
+    1e224,         1e225,         1e226,         1e227,         1e228,         1e229,         1e230,
+    1e231,         1e232,         1e233,         1e234,         1e235,         1e236,         1e237,
+    1e238,         1e239,         1e240,         1e241,         1e242,         1e243,         1e244,
+    1e245,         1e246,         1e247,         1e248,         1e249,         1e250,         1e251,
+    1e252,         1e253,         1e254,         1e255,         1e256,         1e257,         1e258,
+    1e259,         1e260,         1e261,         1e262,         1e263,         1e264,         1e265,
+    1e266,         1e267,         1e268,         1e269,         1e270,         1e271,         1e272,
+    1e273,         1e274,         1e275,         1e276,         1e277,         1e278,         1e279,
+    1e280,         1e281,         1e282,         1e283,         1e284,         1e285,         1e286,
+    1e287,         1e288,         1e289,         1e290,         1e291,         1e292,         1e293,
+    1e294,         1e295,         1e296,         1e297,         1e298,         1e299,         1e300,
+    1e301,         1e302,         1e303,         1e304,         1e305,         1e306,         1e307,
+    1e308};
+inline double alignmentFactor(int64_t d) {
+    return d < 309 ? alignFactor[d] : std::numeric_limits<double>::infinity();
+}
+
+// From where a mantissa rounds to a whole number of k + 1 digits (k = 0: to a non-zero one),
+// judged on its 15-digit text as the grouped text does: just below 0.5, 9.5, 99.5, ...
+inline constexpr double roundsToDigits[13] = {
+    0x1.ffffffffffff7p-2,  0x1.2fffffffffffep+3,  0x1.8dffffffffffdp+6,  0x1.f3bfffffffffcp+9,
+    0x1.387bffffffffep+13, 0x1.869f7fffffffdp+16, 0x1.e847efffffffcp+19, 0x1.312cfeffffffep+23,
+    0x1.7d783fdfffffdp+26, 0x1.dcd64ffbffffcp+29, 0x1.2a05f1ffbfffep+33, 0x1.74876e7ff7ffdp+36,
+    0x1.d1a94a1ffeffcp+39,
+};
+// floor(log10(2^e)) for e in 0..39.
+inline constexpr int8_t log10Pow2[40] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4,  4,  4,  5,  5,  5,
+                                         6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9, 10, 10, 10, 11, 11, 11};
+
+// The group count, read off the magnitude for mantissas below 1e12 (the digit count of the rounded
+// mantissa and its separators) without writing any text.
+int64_t groupCountSlow(const double_vintrel& x);
+inline int64_t groupCount(const double_vintrel& x) {
+    const double v = x._Value;
+    const double a = v < 0 ? -v : v;
+    if (!(a < 1e12)) return groupCountSlow(x);
+    int n = 1;
+    if (a >= 1) {
+        const int e2 = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;
+        const int m = log10Pow2[e2];
+        n = m + 1 + (a >= roundsToDigits[m + 1] ? 1 : 0);
+    }
+    const int len = (v < 0 && a >= roundsToDigits[0] ? 1 : 0) + n + (n - 1) / 3;
+    return (len + static_cast<int64_t>(x._ZeroCount)) / 3;
+}
+
+// (v, zc) normalized; the exponent may be out of the 32-bit range on the way in.
+double_vintrel settleSlow(double v, int64_t zc);
+inline double_vintrel settle(double v, int64_t zc) {
+    if (zc == 0 ? v <= 1e9 : (zc > 0 && zc <= 2147483646 && zc % 3 == 0 && v >= 1 && v <= 1e9)) {
+        double_vintrel r; // already in shape: normalization would change nothing
+        r._Value = v;
+        r._ZeroCount = static_cast<int32_t>(zc);
+        return r;
+    }
+    return settleSlow(v, zc);
+}
+
+// Finite, no negative exponent, a mantissa of at least 1 above exponent 0, and below the sizes
+// only a negative amount at exponent 0 reaches.
+inline bool usualShape(double v, int32_t z) {
+    const double a = v < 0 ? -v : v;
+    return a < 1e90 && z >= 0 && (z == 0 || a >= 1);
+}
+
+// The sign of a - b as the subtraction gives it.
+double differenceSignSlow(const double_vintrel& a, const double_vintrel& b);
+inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
+    if (usualShape(a._Value, a._ZeroCount) && usualShape(b._Value, b._ZeroCount)) {
+        const int32_t d = a._ZeroCount - b._ZeroCount;
+        if (d >= 0 && d < 309) return a._Value * alignFactor[d] - b._Value;
+        if (d < 0 && d > -309) return a._Value - b._Value * alignFactor[-d];
+    }
+    return differenceSignSlow(a, b);
+}
+
+} // namespace double_vintrel_detail
+
+inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
+    using namespace double_vintrel_detail;
+    const int64_t ga = groupCount(a), gb = groupCount(b);
+    if (ga - gb > 8) return a;
+    if (gb - ga > 8) return b;
+    double av = a._Value, bv = b._Value;
+    int64_t zc = a._ZeroCount;
+    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+    if (d > 0) {
+        av *= alignmentFactor(d);
+        zc = b._ZeroCount;
+    } else if (d < 0) {
+        bv *= alignmentFactor(-d);
+    }
+    return settle(av + bv, zc);
+}
+
+inline bool operator<(const double_vintrel& a, const double_vintrel& b) {
+    return double_vintrel_detail::differenceSign(a, b) < 0;
+}
+inline bool operator>(const double_vintrel& a, const double_vintrel& b) {
+    return double_vintrel_detail::differenceSign(a, b) > 0;
+}
+inline bool operator<=(const double_vintrel& a, const double_vintrel& b) {
+    return double_vintrel_detail::differenceSign(a, b) <= 0;
+}
+inline bool operator>=(const double_vintrel& a, const double_vintrel& b) {
+    return double_vintrel_detail::differenceSign(a, b) >= 0;
+}
 
 // Mixed forms with plain numbers: the number converts to a big number first, so `gold + 5`
 // and `cost < 1.5f` mean the big-number operation (never the mantissa alone).
