@@ -6,6 +6,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/BossManager.h"
+#include "battle/ButtonSkill.h"
 #include "battle/EnemyPrefab.h"
 #include "battle/HeroPrefab.h"
 #include "core/AssetManager.h"
@@ -331,12 +332,17 @@ void Engine::onUpdate() {
         loopCounter += dt;
         while (loopCounter >= 1.0f) {
             loopCounter -= 1.0f;
-            if (BattleHooks* hooks = BattleHooks::shared) {
-                for (const auto& button : arrayButtonSkill)
-                    if (platform::Component* b = button.get()) hooks->ButtonClickAutomatron(*b);
+            BattleHooks* hooks = BattleHooks::shared;
+            for (const auto& button : arrayButtonSkill) {
+                platform::Component* b = button.get();
+                if (auto* skill = dynamic_cast<ButtonSkill*>(b))
+                    skill->ButtonClickAutomatron();
+                else if (b && hooks)
+                    hooks->ButtonClickAutomatron(*b);
+            }
+            if (hooks)
                 for (const auto& row : arrayMedalPrefab)
                     if (platform::Component* r = row.get()) hooks->ButtonClickAutomatron(*r);
-            }
         }
     }
 
@@ -1044,14 +1050,18 @@ void Engine::RefreshLevelProgress(bool canMoveProgress) {
 
 void Engine::RefreshAllMedalPrefab() {
     if (!pdb) return;
-    if (BattleHooks* hooks = BattleHooks::shared) {
-        for (size_t i = 0; i < arrayMedalPrefab.size(); ++i) {
-            Medal* medal = i < pdb->ArrayMedal.size() ? &pdb->ArrayMedal[i] : nullptr;
+    BattleHooks* hooks = BattleHooks::shared;
+    // One row and one skill button per squad slot; the skill bar is bound even where rows are missing.
+    const size_t slots = std::max(arrayMedalPrefab.size(), arrayButtonSkill.size());
+    for (size_t i = 0; i < slots; ++i) {
+        Medal* medal = i < pdb->ArrayMedal.size() ? &pdb->ArrayMedal[i] : nullptr;
+        if (i < arrayMedalPrefab.size() && hooks)
             if (platform::Component* row = arrayMedalPrefab[i].get()) hooks->BindMedalRow(*row, medal);
-            if (i < arrayButtonSkill.size())
-                if (platform::Component* button = arrayButtonSkill[i].get())
-                    hooks->BindSkillButton(*button, medal);
-        }
+        platform::Component* button = i < arrayButtonSkill.size() ? arrayButtonSkill[i].get() : nullptr;
+        if (auto* skill = dynamic_cast<ButtonSkill*>(button))
+            skill->Ctr(*this, medal);
+        else if (button && hooks)
+            hooks->BindSkillButton(*button, medal);
     }
     RefreshDamageText();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BossManager.h"
+#include "battle/ButtonSkill.h"
 #include "battle/ClickableCat.h"
 #include "battle/EnemyPrefab.h"
 #include "battle/Engine.h"
@@ -217,10 +218,32 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18, "FIGHT BOSS");
 }
 
+// One skill button per squad slot: the icon, a radial dial of the cooldown left over it, the seconds
+// left, and the effect particle while the skill's effect lasts. Presses go to the button itself. The bar
+// starts right of the top-left button column, whose lowest button reaches down to it.
+void buildSkillBar(Engine* engine, SceneObject* holder) {
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "ButtonSkill_" + std::to_string(i + 1);
+        SceneObject* o =
+            image(name.c_str(), holder, {-152.0f + 76.0f * i, 0, 0}, {68, 68}, "skill/placeholder");
+        o->getComponent<platform::Image>()->raycastTarget = true;
+        o->addComponent<GenericButtonBehaviour>();
+        SceneObject* dial = image("ImageCooldown", o, {0, 0, 0}, {68, 68}, nullptr, Color{0, 0, 0, 0.6f});
+        auto* fill = dial->getComponent<platform::Image>();
+        fill->filled = true;
+        fill->fillMethod = platform::Image::FillMethod::Radial360;
+        fill->fillAmount = 0.0f;
+        label("TextCooldown", o, {0, 0, 0}, {68, 30}, 20);
+        effect("ParticleON", o, {0, 0, 0}, {1.0f, 0.9f, 0.4f, 1}, true);
+        engine->arrayButtonSkill.push_back(o->addComponent<ButtonSkill>());
+    }
+}
+
 void buildTabs(Engine* engine, SceneObject* canvas) {
     SceneObject* bottom = node("BottomPanel", canvas, {0, 0, 0});
     image("PanelBg", bottom, {0, -215, 0}, {540, 530}, nullptr, Color{0.16f, 0.14f, 0.2f, 1});
     engine->HolderSkill = rect("HolderSkill", bottom, {0, 85, 0}, {540, 80});
+    buildSkillBar(engine, engine->HolderSkill.get());
 
     struct TabEntry {
         const char* button;

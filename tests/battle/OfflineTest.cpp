@@ -88,6 +88,11 @@ TEST_F(OfflineTest, AHugeFarmingCountSaturatesInsteadOfWrapping) {
 }
 
 TEST_F(OfflineTest, SkillCooldownsAdvanceByTheTimeAway) {
-    replay(10, [](PlayerDatabase& r) { r.ArrayMedal[0].medalSkill[0].skillCooldown = 100.0f; });
+    boot();
+    g->runSeconds(0.7);
+    // Set after the boot: the skill bar counts the cooldown down in real time too.
+    pdb->ArrayMedal[0].medalSkill[0].skillCooldown = 100.0f;
+    pdb->last_played_time = Misc::GetCurrentMinutes() - 10;
+    engine->countingOffline();
     EXPECT_FLOAT_EQ(pdb->ArrayMedal[0].medalSkill[0].skillCooldown, 100.0f - 600.0f);
 }

@@ -1,0 +1,453 @@
+#include "battle/ButtonSkill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "battle/BattleHooks.h"
+#include "battle/Engine.h"
+#include "battle/HeroPrefab.h"
+#include "core/AssetManager.h"
+#include "core/GenericButtonBehaviour.h"
+#include "core/NumberFormat.h"
+#include "core/NumberManager.h"
+#include "core/ParticleManager.h"
+#include "core/SoundManager.h"
+#include "data/Achievement.h"
+#include "data/JobHooks.h"
+#include "data/PlayerDatabase.h"
+#include "data/Tuning.h"
+#include "localization/LanguageManager.h"
+#include "platform/Color.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "ui/PopupInfoText.h"
+#include "ui/PopupTutorial.h"
+
+using platform::Log;
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+
+void setActive(SceneObject* object, bool value) {
+    if (object) object->setActive(value);
+}
+
+template <class T> SceneObject* objectOf(const platform::Ref<T>& component) {
+    T* c = component.get();
+    return c ? c->gameObject() : nullptr;
+}
+
+Vec3 heroPosition(const Engine& e) {
+    const HeroPrefab* hero = e.Hero.get();
+    return hero ? hero->gameObject()->worldPosition() : Vec3{};
+}
+
+// Gold worth `factor` ordinary monsters of the current stage, with the squad's gold bonus, paid at the
+// heroine.
+void payMonsterGold(Engine& e, PlayerDatabase& pdb, float factor) {
+    const double_vintrel gold =
+        Tuning::getFormulaGoldFromHP(pdb.enemyHP, false) * factor * pdb.getMonsterGoldPlus();
+    e.AddGold(gold, heroPosition(e));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Binding
+// ---------------------------------------------------------------------------------------------------
+
+void ButtonSkill::onCreate() {
+    findChildren();
+}
+
+void ButtonSkill::findChildren() {
+    hasFoundChildren = true;
+    SceneObject* self = gameObject();
+    if (!thisImage) thisImage = platform::Ref<platform::Image>(getComponent<platform::Image>());
+    if (SceneObject* child = self->findChild("ImageCooldown"))
+        ImageCooldown = platform::Ref<platform::Image>(child->getComponent<platform::Image>());
+    if (SceneObject* child = self->findChild("TextCooldown"))
+        TextCooldown = platform::Ref<platform::Text>(child->getComponent<platform::Text>());
+    ParticleON = platform::Ref<SceneObject>(self->findChild("ParticleON"));
+    setActive(ParticleON.get(), false);
+    thisButton = platform::Ref<GenericButtonBehaviour>(getComponent<GenericButtonBehaviour>());
+    // Its presses come here and never reach the controller.
+    if (GenericButtonBehaviour* button = thisButton.get())
+        button->clickable = platform::Ref<ClickableGenericButton>(this);
+}
+
+PlayerDatabase* ButtonSkill::record() const {
+    const Engine* e = engine.get();
+    return e ? e->pdb : nullptr;
+}
+
+Medal* ButtonSkill::getThisMedal() const {
+    PlayerDatabase* pdb = record();
+    if (!pdb || thisMedalSlot < 0 || thisMedalSlot >= static_cast<int>(pdb->ArrayMedal.size()))
+        return nullptr;
+    return &pdb->ArrayMedal[static_cast<size_t>(thisMedalSlot)];
+}
+
+void ButtonSkill::setButtonActive(bool value) {
+    if (GenericButtonBehaviour* button = thisButton.get()) button->buttonActive = value;
+}
+
+void ButtonSkill::Ctr(Engine& e, Medal* medal) {
+    // The bar may be hidden (a new player's first steps) before this button's creation step ran.
+    if (!hasFoundChildren) findChildren();
+    engine = platform::Ref<Engine>(&e);
+    thisMedalSlot = -1;
+    if (medal && e.pdb) {
+        std::vector<Medal>& medals = e.pdb->ArrayMedal;
+        for (size_t i = 0; i < medals.size(); ++i)
+            if (&medals[i] == medal) thisMedalSlot = static_cast<int>(i);
+    }
+
+    platform::Image* icon = thisImage.get();
+    if (Medal* m = getThisMedal()) {
+        if (icon) {
+            icon->sprite = AssetManager::GetSprite(m->medalSkill[0].skillIconImage);
+            icon->color = platform::Color::white();
+        }
+        setActive(objectOf(TextCooldown), true);
+        setActive(objectOf(ImageCooldown), true);
+        setButtonActive(true);
+    } else {
+        if (icon) {
+            icon->sprite = AssetManager::GetSprite("skill/placeholder");
+            icon->color = platform::Color{0, 0, 0, 0.01f};
+        }
+        setActive(objectOf(TextCooldown), false);
+        setActive(objectOf(ImageCooldown), false);
+        setButtonActive(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Frame step: the cooldown dial and the end of the effect particle
+// ---------------------------------------------------------------------------------------------------
+
+void ButtonSkill::onUpdate() {
+    Engine* e = engine.get();
+    PlayerDatabase* pdb = record();
+    Medal* medal = getThisMedal();
+    platform::Text* label = TextCooldown.get();
+    platform::Image* dial = ImageCooldown.get();
+
+    if (medal && medal->medalSkill[0].skillCooldown > 0.0f) {
+        Skill& skill = medal->medalSkill[0];
+        float f = 1.0f;
+        if (e->skillGallopDuration > 0.0f && skill.skillType != Skill::Gallop)
+            f = e->skillGallopNumber + 1.0f;
+        skill.skillCooldown -= f * platform::Time::deltaTime() * e->GameSpeed;
+        const float c = skill.skillCooldown;
+        // The last frame of a cooldown may overshoot below 0: the dial reads 0 then, never "-0.0".
+        if (label) label->text = NumberFormat::fixedFloat(std::max(c, 0.0f), c > 100.0f ? 0 : 1);
+        if (dial) {
+            const float full = medal->getSkillActiveMaxCooldown(*pdb);
+            const float fill = full > 0.0f ? c / full : 0.0f;
+            dial->fillAmount = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f;
+        }
+        setButtonActive(false);
+    } else {
+        if (label) label->text = "";
+        if (dial) dial->fillAmount = 0.0f;
+        setButtonActive(true);
+    }
+
+    SceneObject* particle = ParticleON.get();
+    if (!particle || !particle->activeSelf() || !medal) return;
+    if (medal->medalSkill[0].skillType != currentActiveSkillType) {
+        endOfSkillDuration();
+        return;
+    }
+    bool ended = false;
+    bool redraw = false;
+    switch (currentActiveSkillType) {
+    case Skill::RapidAttack:
+        ended = e->skillRapidAttackCount <= 0;
+        break;
+    case Skill::Automatron:
+        ended = e->skillAutomatron <= 0.0f;
+        break;
+    case Skill::EasterEgg:
+        ended = e->skillEasterEggDuration <= 0.0f;
+        break;
+    case Skill::Gallop:
+        ended = e->skillGallopDuration <= 0.0f;
+        break;
+    case Skill::BigPunch:
+        ended = e->skillBigPunchCount <= 0;
+        break;
+    case Skill::Roar:
+        ended = redraw = e->skillRoarDuration <= 0.0f;
+        break;
+    case Skill::FullMoon:
+        ended = redraw = e->skillFullMoonDuration <= 0.0f;
+        break;
+    case Skill::EagleEye:
+        ended = e->skillEagleEyeDuration <= 0.0f;
+        break;
+    case Skill::PowerSurge:
+        ended = redraw = e->skillPowersurgeDuration <= 0.0f;
+        break;
+    case Skill::StealGold:
+        ended = e->skillStealGoldDuration <= 0.0f;
+        break;
+    case Skill::HugeImpact:
+        ended = e->skillHugeImpactDuration <= 0.0f;
+        break;
+    case Skill::EnhancedWeapons:
+        ended = redraw = e->skillEnhancedWeaponsDuration <= 0.0f;
+        break;
+    default:
+        break;
+    }
+    if (!ended) return;
+    endOfSkillDuration();
+    if (redraw) e->RefreshAllMedalPrefab();
+}
+
+void ButtonSkill::endOfSkillDuration() {
+    setActive(ParticleON.get(), false);
+    if (PlayerDatabase* pdb = record()) pdb->CalculateNewAttack();
+}
+
+void ButtonSkill::TurnOnParticle() {
+    PlayerDatabase* pdb = record();
+    if (pdb && pdb->optionParticle) setActive(ParticleON.get(), true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Using the skill
+// ---------------------------------------------------------------------------------------------------
+
+void ButtonSkill::ButtonClickAutomatron() {
+    isautomatronClick = true;
+    ButtonClick("");
+    isautomatronClick = false;
+}
+
+void ButtonSkill::ButtonClick(const std::string& what) {
+    (void)what;
+    Engine* e = engine.get();
+    PlayerDatabase* pdb = record();
+    Medal* medal = getThisMedal();
+    if (!e || !pdb || !medal) return;
+
+    if (PopupTutorial* tutorial = e->popupTutorial.get()) tutorial->ButtonClick("ButtonSkill");
+    // The tutorial step may have changed the record's medals: look the slot up again.
+    medal = getThisMedal();
+    if (!medal) return;
+    if (e->TherePopup && !isautomatronClick) return;
+
+    pdb->CalculateNewAttack();
+    Skill& s = medal->medalSkill[0];
+    if (s.skillCooldown > 0.0f) return;
+
+    Skill::SkillType t = s.skillType;
+    float n = s.getSkillNumber(false);
+
+    const float lp = pdb->getSkillNumberAccumulative(Skill::LuckyPoint) / 100.0f;
+    if (lp > 0.0f) payMonsterGold(*e, *pdb, lp);
+    // The gold may have rebound the buttons; the medal list itself is unchanged.
+
+    if (t == Skill::Mimicry) {
+        Log::info("mimicry");
+        if (!e->previousSkill) return;
+        const Skill& p = *e->previousSkill;
+        t = p.skillType;
+        if (t == Skill::Mimicry || p.skillLevel <= 0) return;
+        // The copied skill's numbers at the Mimicry skill's own level.
+        const float steps = static_cast<float>(static_cast<int64_t>(s.skillLevel) - 1);
+        n = p.skillNumberBasic + p.skillNumberIncrement * steps;
+    }
+
+    const float c = medal->getSkillActiveMaxCooldown(*pdb);
+    s.skillCooldown = c;
+    if (t != Skill::CheatDay && e->skillCheatDay > 0.0f) {
+        s.skillCooldown = c - c * e->skillCheatDay;
+        e->skillCheatDay = 0.0f;
+    }
+
+    if (NumberManager* numbers = e->numberManager.get())
+        numbers->ShowSkillText(LanguageManager::GetStringUI(s.skillName));
+    e->previousSkill = s;
+
+    const Skill* constitution = medal->getSkill(Skill::Constitution);
+    const float C = constitution ? constitution->getSkillNumber(false) : 0.0f;
+    const float b = n / 100.0f;
+
+    applyEffect(*e, *pdb, t, n, b, C);
+
+    currentActiveSkillType = t;
+    pdb->achievementUseSkills =
+        pdb->achievementUseSkills < INT32_MAX ? pdb->achievementUseSkills + 1 : INT32_MAX;
+    pdb->TryClearAchievement(Achievement::enumNumberUsed::achievementUseSkills,
+                             double_vintrel(pdb->achievementUseSkills), e);
+    if (BattleHooks* hooks = BattleHooks::shared) hooks->achievementIncrement("achievement_active_player", 1);
+    JobHooks::increment(Job::enumJobName::UseSkills, 1);
+}
+
+void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t, float n, float b, float C) {
+    switch (t) {
+    case Skill::HeavyHit:
+        e.skillHeavyHit = b;
+        e.CallHeroAttack();
+        SoundManager::playAudio("sfxSkill_7");
+        break;
+    case Skill::RapidAttack:
+        e.skillRapidAttackNumber = b;
+        e.skillRapidAttackCount += Tuning::skillRapidAttackCount;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_6");
+        break;
+    case Skill::Automatron:
+        e.skillAutomatron += n + C;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_automatron");
+        break;
+    case Skill::EasterEgg:
+        e.skillEasterEggDuration += C + Tuning::skillEasterEggDuration;
+        e.skillEasterEggNumber = b;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_5");
+        break;
+    case Skill::Gallop:
+        e.skillGallopDuration += C + Tuning::skillGallopDuration;
+        e.skillGallopNumber = b;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_2");
+        break;
+    case Skill::BigPunch:
+        e.skillBigPunchCount += Tuning::skillBigPunchDuration;
+        e.skillBigPunchNumber = b;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_3");
+        break;
+    case Skill::MidasTouch:
+        e.skillMidasTouch += b;
+        SoundManager::playAudio("sfxSkill_2");
+        break;
+    case Skill::Roar:
+        pdb.skillRoarNumber = b;
+        e.skillRoarDuration += C + Tuning::skillRoarDuration;
+        e.RefreshAllMedalPrefab();
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_3");
+        break;
+    case Skill::FullMoon:
+        pdb.skillFullMoonNumber = b;
+        e.skillFullMoonDuration += C + Tuning::skillRoarDuration;
+        e.RefreshAllMedalPrefab();
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_3");
+        break;
+    case Skill::EagleEye:
+        e.skillEagleEyeDuration += C + Tuning::skillEagleEyeDuration;
+        e.skillEagleEyeCritDamage = b;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_4");
+        break;
+    case Skill::PowerSurge:
+        e.skillPowersurgeDuration += C + Tuning::skillPowersurgeDuration;
+        pdb.skillPowersurgeNumber = b;
+        e.RefreshAllMedalPrefab();
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_3");
+        break;
+    case Skill::Bite:
+        e.skillBite = b;
+        e.CallHeroAttack();
+        SoundManager::playAudio("sfxSkill_7");
+        break;
+    case Skill::Stomp:
+        e.skillStomp = b;
+        e.CallHeroAttack();
+        SoundManager::playAudio("sfxSkill_7");
+        break;
+    case Skill::StealGold:
+        e.skillStealGoldNumber = b;
+        e.skillStealGoldDuration = C + 20.0f;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_5");
+        break;
+    case Skill::ChestCaller:
+        Log::info("chest caller called");
+        e.skillChestCaller = true;
+        SoundManager::playAudio("sfxSkill_5");
+        break;
+    case Skill::HugeImpact:
+        e.skillHugeImpactDuration = n;
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_4");
+        break;
+    case Skill::EnhancedWeapons:
+        pdb.skillEnhancedWeaponsNumber = n;
+        e.skillEnhancedWeaponsDuration += C + 10.0f;
+        e.RefreshAllMedalPrefab();
+        TurnOnParticle();
+        SoundManager::playAudio("sfxSkill_3");
+        break;
+    case Skill::Smelting: {
+        pdb.AddRefineStone(1);
+        const Vec3 at = heroPosition(e);
+        if (NumberManager* numbers = e.numberManager.get())
+            numbers->ShowNumberIcon("UI/ui_refinestone", "+1", at.x, at.y);
+        if (!pdb.tutorial_refine_stone) {
+            pdb.tutorial_refine_stone = true;
+            if (PopupInfoText* info = e.popupInfoText.get())
+                info->ShowPopup("equipment/refine_stone", "Refine Stone", "Refine Stone Desc");
+        }
+        e.SaveGame();
+        SoundManager::playAudio("sfxSkill_8");
+        break;
+    }
+    case Skill::CheatDay:
+        e.skillCheatDay = b;
+        SoundManager::playAudio("sfxSkill_5");
+        break;
+    case Skill::DoubleSalary:
+        e.skillDoubleSalary = 2.0f;
+        if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabJobs();
+        SoundManager::playAudio("sfxSkill_5");
+        break;
+    case Skill::Sunshine:
+        levelUpSet(e, pdb, Medal::Harmony);
+        SoundManager::playAudio("sfxStar");
+        break;
+    case Skill::LoudBark:
+        levelUpSet(e, pdb, Medal::HomePet);
+        SoundManager::playAudio("sfxStar");
+        break;
+    case Skill::HappyNewYear:
+        payMonsterGold(e, pdb, b);
+        SoundManager::playAudio("sfx_coins");
+        break;
+    default:
+        break;
+    }
+}
+
+// One level for every medal of `set` that a medal row shows; row i shows entry i of the record's list.
+void ButtonSkill::levelUpSet(Engine& e, PlayerDatabase& pdb, Medal::enumMedalSet set) {
+    const bool medalTabOpen = pdb.activeTab == "ButtonTabMedal";
+    for (size_t i = 0; i < e.arrayMedalPrefab.size() && i < pdb.ArrayMedal.size(); ++i) {
+        Medal& medal = pdb.ArrayMedal[i];
+        if (medal.medalSet != set) continue;
+        medal.LevelUP(0);
+        if (!medalTabOpen) continue;
+        platform::Component* row = e.arrayMedalPrefab[i].get();
+        SceneObject* icon = row ? row->gameObject()->findChild("MedalIcon") : nullptr;
+        if (icon) {
+            const Vec3 at = icon->worldPosition();
+            ParticleManager::Create("ParticleMedalLevelUp", at.x, at.y);
+        }
+    }
+    e.RefreshAllMedalPrefab();
+}
