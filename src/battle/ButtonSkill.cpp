@@ -438,13 +438,12 @@ void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t
 void ButtonSkill::levelUpSet(Engine& e, PlayerDatabase& pdb, Medal::enumMedalSet set) {
     const bool medalTabOpen = pdb.activeTab == "ButtonTabMedal";
     for (size_t i = 0; i < e.arrayMedalPrefab.size() && i < pdb.ArrayMedal.size(); ++i) {
+        platform::Component* row = e.arrayMedalPrefab[i].get();
         Medal& medal = pdb.ArrayMedal[i];
-        if (medal.medalSet != set) continue;
+        if (!row || medal.medalSet != set) continue;
         medal.LevelUP(0);
         if (!medalTabOpen) continue;
-        platform::Component* row = e.arrayMedalPrefab[i].get();
-        SceneObject* icon = row ? row->gameObject()->findChild("MedalIcon") : nullptr;
-        if (icon) {
+        if (SceneObject* icon = row->gameObject()->findChild("MedalIcon")) {
             const Vec3 at = icon->worldPosition();
             ParticleManager::Create("ParticleMedalLevelUp", at.x, at.y);
         }

@@ -256,7 +256,7 @@ TEST_F(TutorialSteps, EachStepStopsOrRunsPlayAndPointsAtItsButton) {
         bool stops;
         const char* target; // nullptr: no highlight
     } cases[] = {
-        {"use_skill", true, nullptr},
+        {"use_skill", true, "ButtonSkill_1"},
         {"upgrade_medal", true, nullptr},
         {"loseboss", true, nullptr},
         {"loseboss_2", true, "ButtonFightBoss"},
