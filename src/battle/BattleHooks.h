@@ -29,9 +29,9 @@ class BattleHooks {
         (void)name, (void)key, (void)value;
     }
 
-    // Side-job manager: its start and the redraw of the side-job tab.
-    virtual void JobManagerCtr() {}
-    virtual void RefreshTabJobs() {}
+    // Redraws the side-job tab; by default the job manager of the scene does it (reach it directly as
+    // `JobManager::sharedJobManager`).
+    virtual void RefreshTabJobs();
 
     // Popups: the offline income and the achievement toast.
     virtual void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) {

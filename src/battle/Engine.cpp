@@ -35,6 +35,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "ui/JobManager.h"
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupTutorial.h"
 
@@ -129,10 +130,8 @@ void Engine::onStart() {
         loading->setLocalPosition({0, 0, 0});
         loading->setActive(true);
     }
-    if (BattleHooks* hooks = BattleHooks::shared) {
-        hooks->AuthenticateGameServices();
-        hooks->JobManagerCtr();
-    }
+    if (BattleHooks* hooks = BattleHooks::shared) hooks->AuthenticateGameServices();
+    if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->Ctr();
     schedule("TimerStart", platform::App::isEditor() ? 0.1f : 0.6f, &Engine::TimerStart);
 }
 
@@ -1187,7 +1186,7 @@ void Engine::ChangeTab(const std::string& what) {
         if (pdb->hasUnlockedJob) {
             pdb->activeTab = what;
             setTabOpen(TabJob.get(), ButtonTabJob.get(), "job", true);
-            if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabJobs();
+            if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
         } else {
             noticeStage(Tuning::levelReqJob);
         }

@@ -20,6 +20,7 @@ class PopupFeatureLocked;
 class PopupGetDiamond;
 class PopupInfoText;
 class PopupTutorial;
+class PrefabJob;
 namespace platform {
 class SceneObject;
 class Text;
@@ -70,7 +71,7 @@ class Engine : public platform::Component, public EngineHooks {
     std::vector<Ref<platform::Component>> arrayButtonSkill;
     std::vector<Ref<platform::Component>> arrayPrefabAchievement;
     std::vector<Obj> ArrayPrefabEquipment;
-    std::vector<Obj> ArrayPrefabJob;
+    std::vector<Ref<PrefabJob>> ArrayPrefabJob; // rows 0-2 of the job tab show jobs 0-2
 
     // ---- Tabs ----
     Obj ButtonTabMedal, ButtonTabAchievement, ButtonTabGuardian, ButtonTabEquipment, ButtonTabJob,

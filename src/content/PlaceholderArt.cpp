@@ -312,6 +312,11 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
     if (startsWith(name, "tab_")) {
         ArtCanvas c(out, 90, 80);
         drawTab(c, labelOf(base, "tab_"), col, selected);
+    } else if (startsWith(name, "button_job")) {
+        // The job rows' buttons: a plain wide face, captioned by the row in the player's language. The
+        // collect face is light, so the tint of a finished job shows in its own colour.
+        ArtCanvas c(out, 180, 64);
+        drawButton(c, "", contains(name, "collect") ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled);
     } else if (startsWith(name, "button_") || startsWith(name, "medal_upgrade_button")) {
         std::string label = labelOf(base, "button_");
         if (endsWith(label, " TAB")) label.resize(label.size() - 4);

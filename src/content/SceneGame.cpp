@@ -1,6 +1,7 @@
 #include "content/SceneGame.h"
 
 #include "content/ScenePopups.h"
+#include "content/SceneTabJob.h"
 
 #include <string>
 
@@ -332,6 +333,7 @@ void buildSceneGame() {
     canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
+    buildTabJob(engine);
     buildOverlays(engine, canvas);
     buildScenePopups(engine, canvas);
 }

@@ -1,6 +1,10 @@
 #pragma once
+#include <string>
 
-// One side job of the player record's list; its rolling and counting rules live with the job manager.
+class EngineHooks;
+
+// One side job of the player record's list: a goal of some kind to reach and the reward it pays.
+// Rolled anew in its list slot when it is collected or exchanged.
 class Job {
   public:
     enum class enumJobName : int {
@@ -22,4 +26,16 @@ class Job {
 
     // An empty job, the state a save file's entry is read into.
     Job();
+    // A freshly rolled job for the controller's record (not yet stored in it).
+    explicit Job(EngineHooks& engine);
+
+    // Rolls a kind that no stored job has (crafting only once equipment is unlocked), then its goal and
+    // reward; progress starts again from 0.
+    void refreshJob(EngineHooks& engine);
+    // Rolls the goal, reward kind and multiplier of the current kind.
+    void CreateJobInfo();
+    // The kind's text with its goal spliced in; "" for an unknown kind.
+    std::string GetDescription() const;
+
+    bool isFinished() const { return currentProgressNumber >= maxProgressNumber; }
 };
