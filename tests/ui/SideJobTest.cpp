@@ -60,8 +60,13 @@ class SideJobFixture : public PopupFixture {
     JobManager& manager() { return *JobManager::sharedJobManager.get(); }
     PrefabJob& row(int i) { return *engine->ArrayPrefabJob[static_cast<std::size_t>(i)].get(); }
     SceneObject* badge() { return manager().RedNotification.get(); }
-    void words(const std::string& key, const std::string& text) {
-        LanguageManager::SharedLanguageManager()->ArrayObject->emplace_back(key, text);
+    // The game's wording of `key`, with each "aaa" replaced by `value`.
+    static std::string words(const std::string& key, const std::string& value) {
+        std::string text = LanguageManager::GetStringUI(key);
+        for (std::size_t at = text.find("aaa"); at != std::string::npos;
+             at = text.find("aaa", at + value.size()))
+            text.replace(at, 3, value);
+        return text;
     }
 };
 
@@ -289,7 +294,6 @@ TEST_F(SideJobFixture, TheFreeRefreshWaitsMoreThan480MinutesAndOtherwiseOffersTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minutesAgo);
         bootWithJobs({job(Kind::BeatEnemies, 0, 5), job(Kind::UseSkills, 3, 5), job(Kind::BeatBosses, 0, 5)});
-        words("Refresh Side-Job Help", "again in aaa minutes");
         const int now = Misc::GetCurrentMinutes();
         pdb->cooldownRefreshJob = c.minutesAgo < 0 ? 0 : now - c.minutesAgo;
         manager().RefreshTabJobs();
@@ -307,7 +311,7 @@ TEST_F(SideJobFixture, TheFreeRefreshWaitsMoreThan480MinutesAndOtherwiseOffersTh
             EXPECT_EQ(pdb->ArrayJob[1].jobName, Kind::UseSkills);
             EXPECT_EQ(pdb->ArrayJob[1].currentProgressNumber, 3);
             EXPECT_TRUE(info->gameObject()->activeSelf());
-            EXPECT_EQ(textOf(info->TextInfo), std::string("again in ") + c.left + " minutes");
+            EXPECT_EQ(textOf(info->TextInfo), words("Refresh Side-Job Help", c.left));
             EXPECT_EQ(manager().tempRefreshJob.get(), &row(1)) << "the row an ad would refresh";
             EXPECT_FALSE(info->ButtonRefreshSideJob->activeSelf()) << "no ad is ready";
         }
@@ -317,10 +321,10 @@ TEST_F(SideJobFixture, TheFreeRefreshWaitsMoreThan480MinutesAndOtherwiseOffersTh
 TEST_F(SideJobFixture, TheJobTabShowsTheJobsAndItsButtonsCollect) {
     bootWithJobs({job(Kind::BeatEnemies, 10, 10, kDiamonds, 5), job(Kind::UseSkills, 0, 5),
                   job(Kind::BeatBosses, 0, 5)});
-    words("BeatEnemies", "Beat aaa enemies (aaa)");
     ASSERT_TRUE(g->tap("ButtonTabJob"));
     EXPECT_TRUE(engine->TabJob->activeSelf());
-    EXPECT_EQ(textOf(row(0).TextTitle), "Beat 10 enemies (10)");
+    EXPECT_EQ(textOf(row(0).TextTitle), words("BeatEnemies", "10"));
+    EXPECT_NE(textOf(row(0).TextTitle).find("10"), std::string::npos) << "the goal is spliced in";
     EXPECT_EQ(textOf(row(0).TextReward), "5");
     ASSERT_TRUE(g->tap("ButtonCollectReward"));
     EXPECT_EQ(pdb->playerDiamond, 5);
