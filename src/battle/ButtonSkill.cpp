@@ -24,6 +24,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "ui/JobManager.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupTutorial.h"
 
@@ -414,7 +415,7 @@ void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t
         break;
     case Skill::DoubleSalary:
         e.skillDoubleSalary = 2.0f;
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabJobs();
+        if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
         SoundManager::playAudio("sfxSkill_5");
         break;
     case Skill::Sunshine:

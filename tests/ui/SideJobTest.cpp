@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ButtonSkill.h"
 #include "core/Misc.h"
 #include "data/JobHooks.h"
 #include "data/MedalYangFish.h"
@@ -350,4 +351,29 @@ TEST_F(SideJobFixture, NewJobsInASlotAndASecondManagerLeaveTheOthersAlone) {
     EXPECT_EQ(JobManager::sharedJobManager.get(), first);
     JobHooks::increment(Kind::BeatBosses, 1);
     EXPECT_EQ(pdb->ArrayJob[2].currentProgressNumber, 3) << "the rules still reach the first one";
+}
+
+TEST_F(SideJobFixture, TheSalarySkillDoublesTheShownRewardsUntilOneJobIsCollected) {
+    bootWithJobs({job(Kind::BeatEnemies, 10, 10, kDiamonds, 5), job(Kind::UseSkills, 0, 5, kDiamonds, 3),
+                  job(Kind::BeatBosses, 0, 5, kDiamonds, 1)});
+    Medal medal = MedalDog();
+    medal.medalSkill[0] = Skill(Skill::DoubleSalary);
+    medal.medalSkill[0].skillLevel = 1;
+    pdb->ArrayMedal = {medal};
+    engine->RefreshAllMedalPrefab();
+    engine->SetIsPlaying(false, "test");
+    manager().RefreshTabJobs();
+    EXPECT_EQ(textOf(row(0).TextReward), "5");
+
+    auto* skill = dynamic_cast<ButtonSkill*>(engine->arrayButtonSkill[0].get());
+    ASSERT_NE(skill, nullptr);
+    skill->ButtonClick("ButtonSkill_1");
+    EXPECT_EQ(engine->skillDoubleSalary, 2.0f);
+    EXPECT_EQ(textOf(row(0).TextReward), "10") << "the rows are redrawn at once";
+    EXPECT_EQ(pdb->ArrayJob[1].currentProgressNumber, 1) << "a used skill counts";
+    EXPECT_EQ(textOf(row(1).TextReward), "6");
+
+    row(0).ButtonClick("ButtonCollectReward");
+    EXPECT_EQ(pdb->playerDiamond, 10);
+    EXPECT_EQ(textOf(row(1).TextReward), "3") << "one collect uses the doubling up";
 }
