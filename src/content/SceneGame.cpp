@@ -11,8 +11,11 @@
 #include "battle/EnemyPrefab.h"
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
+#include "core/FPSDisplay.h"
 #include "core/GenericButtonBehaviour.h"
 #include "core/NumberManager.h"
+#include "core/ScalerHolderGame.h"
+#include "core/UnitShadow.h"
 #include "platform/Camera.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
@@ -112,7 +115,17 @@ SceneObject* effect(const char* name, SceneObject* parent, Vec3 position, Color 
     return o;
 }
 
-void buildBattleField(Engine* engine) {
+// A flattened dark copy of the figure behind its feet, following its animation. Opaque, in the ground's
+// own shade, because a monster's set-up brings its shadow back to full alpha.
+SceneObject* shadowOf(SceneObject* figure, Vec3 position, int order) {
+    SceneObject* shadow = sprite("Shadow", figure, position, nullptr, order);
+    shadow->setLocalScale({1, 0.4f, 1});
+    shadow->getComponent<platform::SpriteRenderer>()->color = Color{0.2f, 0.13f, 0.07f, 1};
+    shadow->addComponent<UnitShadow>()->SpriteReference = figure->getComponent<platform::SpriteRenderer>();
+    return shadow;
+}
+
+SceneObject* buildBattleField(Engine* engine) {
     SceneObject* field = node("BattleField", nullptr, {0, 0, 0});
     // Two pieces 13.3 wide side by side; the controller wraps each by 26.6 as it scrolls off.
     for (int i = 0; i < 2; ++i) {
@@ -126,14 +139,15 @@ void buildBattleField(Engine* engine) {
     hero->engine = engine;
     hero->ParticleDoubleAtkAds =
         effect("ParticleDoubleAtkAds", heroObject, {0, 0, 0}, {1, 0.3f, 0.2f, 1}, true);
+    // Placed as a monster's shadow is: h / 5 - h / 2 under the centre of a figure h = 1.6 tall.
+    shadowOf(heroObject, {0.2f, -0.48f, 1}, 9);
     engine->Hero = hero;
     engine->ParticleDash = effect("ParticleDash", field, {-2.2f, 2.3f, 0}, {1, 1, 1, 0.8f}, true);
 
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "EnemyPrefab_" + std::to_string(i);
         SceneObject* enemyObject = sprite(name.c_str(), field, {5.5f, 2.5f, 0}, nullptr, 5);
-        SceneObject* shadow = sprite("Shadow", enemyObject, {0.2f, -0.6f, 1}, nullptr, 4);
-        shadow->getComponent<platform::SpriteRenderer>()->color = Color{0, 0, 0, 0.35f};
+        SceneObject* shadow = shadowOf(enemyObject, {0.2f, -0.6f, 1}, 4);
         auto* enemy = enemyObject->addComponent<EnemyPrefab>();
         enemy->engine = engine;
         enemy->thisShadow = shadow;
@@ -147,6 +161,7 @@ void buildBattleField(Engine* engine) {
     auto* cat = catObject->addComponent<ClickableCat>();
     cat->engine = engine;
     cat->thisParticle = effect("ParticleCat", catObject, {0, 0, 0}, {1, 0.9f, 0.5f, 1}, true);
+    return field;
 }
 
 void buildTopHud(Engine* engine, SceneObject* canvas) {
@@ -161,6 +176,8 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     engine->TextStage = label("TextStage", top, {0, 412, 0}, {360, 26}, 20, "ATK : 1");
     engine->TextFpsCounter =
         label("TextFpsCounter", top, {-200, 395, 0}, {120, 20}, 14, "", platform::TextAnchor::MiddleLeft);
+    // The frame counter draws the frame time while the controller shows it.
+    engine->TextFpsCounter->gameObject()->addComponent<FPSDisplay>();
 
     // The stage strip: three panels 320 apart, each a stage label above ten mini-stage pips.
     // Only the panel in front shows: the strip clips the others as they slide.
@@ -325,12 +342,15 @@ void buildSceneGame() {
     SceneObject* engineObject = platform::createObject("Engine");
     auto* engine = engineObject->addComponent<Engine>();
 
-    buildBattleField(engine);
+    SceneObject* field = buildBattleField(engine);
     SceneObject* canvas = node("Canvas", nullptr, {0, 0, 0});
     canvas->layer = "UI";
     canvas->addComponent<platform::RectTransform>()->size = {540, 960};
-    canvas->addComponent<platform::Canvas>();
+    auto* mainCanvas = canvas->addComponent<platform::Canvas>();
     canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
+    // The battle field grows and settles lower on tall screens; the canvas fits the width, or the
+    // height on squat ones.
+    field->addComponent<ScalerHolderGame>()->CanvasUpdate.push_back(mainCanvas);
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
     buildTabJob(engine);

@@ -87,17 +87,20 @@ TEST(BattleFrame, HeroineMonsterAndHudAreDrawnInTheirRegions) {
     SceneObject* gold = game.find("TextGold");
     ASSERT_NE(gold, nullptr);
 
+    // The field is scaled to the screen: a figure covers its sprite's size times its world scale.
+    auto boxOfFigure = [](SceneObject* figure) {
+        const Sprite* sprite = figure->getComponent<SpriteRenderer>()->sprite;
+        const Vec3 scale = figure->worldScale();
+        return boxOf(figure->worldPosition(), sprite->worldWidth() * scale.x / 2,
+                     sprite->worldHeight() * scale.y / 2);
+    };
     struct Case {
         const char* what;
         SceneObject* object;
         Box region;
     } cases[] = {
-        {"heroine", hero,
-         boxOf(hero->worldPosition(), hero->getComponent<SpriteRenderer>()->sprite->worldWidth() / 2,
-               hero->getComponent<SpriteRenderer>()->sprite->worldHeight() / 2)},
-        {"monster", monster,
-         boxOf(monster->worldPosition(), monster->getComponent<SpriteRenderer>()->sprite->worldWidth() / 2,
-               monster->getComponent<SpriteRenderer>()->sprite->worldHeight() / 2)},
+        {"heroine", hero, boxOfFigure(hero)},
+        {"monster", monster, boxOfFigure(monster)},
         {"gold text", gold, boxOfRect(*gold->getComponent<RectTransform>())},
     };
     for (const auto& c : cases) {
