@@ -39,9 +39,8 @@ class BattleHooks {
     }
     virtual void ShowAchievementClear(Achievement& what) { (void)what; }
 
-    // Medal rows and skill buttons of the squad: bound to a medal (none for an empty slot) and pressed
-    // by the automatic presses.
-    virtual void BindMedalRow(platform::Component& row, Medal* medal) { (void)row, (void)medal; }
+    // Skill buttons of the squad: bound to a medal (none for an empty slot) and pressed by the
+    // automatic presses.
     virtual void BindSkillButton(platform::Component& button, Medal* medal) { (void)button, (void)medal; }
     virtual void ButtonClickAutomatron(platform::Component& rowOrButton) { (void)rowOrButton; }
 

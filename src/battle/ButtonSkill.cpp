@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "ui/JobManager.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupTutorial.h"
 

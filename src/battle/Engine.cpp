@@ -36,7 +36,9 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "ui/JobManager.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupFeatureLocked.h"
+#include "ui/PopupGetMedal.h"
 #include "ui/PopupTutorial.h"
 
 using platform::Log;
@@ -339,9 +341,8 @@ void Engine::onUpdate() {
                 else if (b && hooks)
                     hooks->ButtonClickAutomatron(*b);
             }
-            if (hooks)
-                for (const auto& row : arrayMedalPrefab)
-                    if (platform::Component* r = row.get()) hooks->ButtonClickAutomatron(*r);
+            for (const auto& row : arrayMedalPrefab)
+                if (MedalPrefab* r = row.get()) r->ButtonClickAutomatron();
         }
     }
 
@@ -1054,8 +1055,8 @@ void Engine::RefreshAllMedalPrefab() {
     const size_t slots = std::max(arrayMedalPrefab.size(), arrayButtonSkill.size());
     for (size_t i = 0; i < slots; ++i) {
         Medal* medal = i < pdb->ArrayMedal.size() ? &pdb->ArrayMedal[i] : nullptr;
-        if (i < arrayMedalPrefab.size() && hooks)
-            if (platform::Component* row = arrayMedalPrefab[i].get()) hooks->BindMedalRow(*row, medal);
+        if (i < arrayMedalPrefab.size())
+            if (MedalPrefab* row = arrayMedalPrefab[i].get()) row->ctr(*this, medal);
         platform::Component* button = i < arrayButtonSkill.size() ? arrayButtonSkill[i].get() : nullptr;
         if (auto* skill = dynamic_cast<ButtonSkill*>(button))
             skill->Ctr(*this, medal);
@@ -1281,4 +1282,8 @@ void Engine::ButtonClick(const std::string& what) {
     if (TherePopup) return;
     if (what.find("ButtonSkill") != std::string::npos) return;
     if (what.find("ButtonTab") != std::string::npos) ChangeTab(what);
+    if (what == "ButtonGetMedal") {
+        if (PopupGetMedal* popup = popupGetMedal.get()) popup->ShowPopup();
+        SoundManager::playAudio("sfxClick");
+    }
 }

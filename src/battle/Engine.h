@@ -15,10 +15,13 @@ class EnemyPrefab;
 class GenericButtonBehaviour;
 class HeroPrefab;
 class Medal;
+class MedalPrefab;
 class NumberManager;
 class PopupFeatureLocked;
+class PopupGetMedal;
 class PopupGetDiamond;
 class PopupInfoText;
+class PopupMedalInfo;
 class PopupTutorial;
 class PrefabJob;
 namespace platform {
@@ -67,7 +70,7 @@ class Engine : public platform::Component, public EngineHooks {
 
     // ---- Lists ----
     std::vector<Ref<GenericButtonBehaviour>> arrayButtons; // command buttons without another receiver
-    std::vector<Ref<platform::Component>> arrayMedalPrefab;
+    std::vector<Ref<MedalPrefab>> arrayMedalPrefab; // one row per squad slot
     std::vector<Ref<platform::Component>> arrayButtonSkill;
     std::vector<Ref<platform::Component>> arrayPrefabAchievement;
     std::vector<Obj> ArrayPrefabEquipment;
@@ -84,6 +87,8 @@ class Engine : public platform::Component, public EngineHooks {
     // ---- Popups ----
     Obj BlackScreenPopup;
     Obj popupLoading;
+    Ref<PopupGetMedal> popupGetMedal;
+    Ref<PopupMedalInfo> popupMedalInfo;
     Ref<PopupTutorial> popupTutorial;
     Ref<PopupGetDiamond> popupGetDiamond;
     Ref<PopupFeatureLocked> popupFeatureLocked;

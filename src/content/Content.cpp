@@ -3,6 +3,7 @@
 #include "content/FloatingNumberTemplates.h"
 #include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
+#include "content/SceneMedal.h"
 #include "content/ScenePopups.h"
 #include "content/SceneGame.h"
 #include "platform/Scene.h"
@@ -14,4 +15,5 @@ void registerContent() {
     registerFloatingNumberTemplates();
     registerParticleTemplates();
     registerPopupTemplates();
+    registerMedalTemplates();
 }

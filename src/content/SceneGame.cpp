@@ -1,5 +1,6 @@
 #include "content/SceneGame.h"
 
+#include "content/SceneMedal.h"
 #include "content/ScenePopups.h"
 #include "content/SceneTabJob.h"
 
@@ -354,6 +355,7 @@ void buildSceneGame() {
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
     buildTabJob(engine);
+    buildMedalRows(engine);
     buildOverlays(engine, canvas);
     buildScenePopups(engine, canvas);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/Engine.h"
+#include "content/SceneMedal.h"
 #include "core/GenericButtonBehaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
@@ -212,6 +213,7 @@ void buildScenePopups(Engine* engine, SceneObject* canvas) {
     buildGetDiamond(engine, holder);
     buildInfoText(engine, holder);
     buildRewardList(engine, holder);
+    buildMedalPopups(engine, holder);
     buildTutorial(engine, holder);
 }
 

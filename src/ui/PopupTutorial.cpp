@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupSteps.h"
 
@@ -65,8 +66,8 @@ const Step* findStep(const std::string& key) {
     return nullptr;
 }
 
-SceneObject* objectOf(const platform::Ref<platform::Component>& component) {
-    platform::Component* c = component.get();
+template <class C> SceneObject* objectOf(const platform::Ref<C>& component) {
+    C* c = component.get();
     return c ? c->gameObject() : nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupInfoText.h"
 
 namespace {
@@ -364,7 +365,8 @@ TEST_F(SkillBarTest, SunshineAndLoudBarkLevelTheShownMedalsOfTheirSet) {
         SCOPED_TRACE(c.name);
         // Four rows for five medals, the fourth row gone: only the first three medals are shown.
         pdb->ArrayMedal = {c.caster, MedalYinFish(), MedalDog(), MedalDalmatian(), MedalYinFish()};
-        engine->arrayMedalPrefab = {engine->Hero, engine->Hero, engine->Hero, {}};
+        const std::vector<platform::Ref<MedalPrefab>> rows = engine->arrayMedalPrefab; // the scene's
+        engine->arrayMedalPrefab = {rows[0], rows[1], rows[2], {}};
         engine->RefreshAllMedalPrefab();
         std::vector<int> levels;
         for (const Medal& m : pdb->ArrayMedal)

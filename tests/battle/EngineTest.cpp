@@ -317,17 +317,16 @@ TEST(BattleProgram, EscapeTwiceQuitsAtOnceAndSavesFirst) {
 TEST_F(BattleFixture, DebugModePressesEveryRowAndSkillButtonOnceASecondEvenWhenStopped) {
     boot();
     g->runSeconds(0.7);
-    // Two squad slots: one row and one skill button each.
-    engine->arrayMedalPrefab = {engine->Hero, engine->Hero};
+    // Two skill buttons; the scene's medal rows take their presses themselves.
     engine->arrayButtonSkill = {engine->Hero, engine->Hero};
     engine->SetIsPlaying(false, "test");
     engine->TherePopup = true;
     Tuning::IsDebugMode = true;
     g->runSeconds(3.01);
-    EXPECT_EQ(hooks.automaticPresses, 3 * 4);
+    EXPECT_EQ(hooks.automaticPresses, 3 * 2);
     Tuning::IsDebugMode = false;
     engine->skillAutomatron = 1.5f; // the skill presses too, while it lasts and the battle runs
     engine->SetIsPlaying(true, "test");
     g->runSeconds(3.0);
-    EXPECT_EQ(hooks.automaticPresses, 3 * 4 + 4);
+    EXPECT_EQ(hooks.automaticPresses, 3 * 2 + 2);
 }
