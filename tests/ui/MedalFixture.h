@@ -3,6 +3,8 @@
 
 #include "battle/Engine.h"
 #include "core/GenericButtonBehaviour.h"
+#include "core/NumberFormat.h"
+#include "data/Tuning.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -11,6 +13,7 @@
 #include "platform/Text.h"
 #include "ui/MedalPrefab.h"
 #include "ui/PopupGetMedal.h"
+#include "ui/PopupInfoText.h"
 #include "ui/PopupMedalInfo.h"
 #include "ui/PopupTutorial.h"
 #include "ui/PrefabItem.h"

@@ -257,7 +257,7 @@ TEST_F(TutorialSteps, EachStepStopsOrRunsPlayAndPointsAtItsButton) {
         const char* target; // nullptr: no highlight
     } cases[] = {
         {"use_skill", true, "ButtonSkill_1"},
-        {"upgrade_medal", true, nullptr},
+        {"upgrade_medal", true, "ButtonUpgrade"},
         {"loseboss", true, nullptr},
         {"loseboss_2", true, "ButtonFightBoss"},
         {"7_medal", false, "ButtonReorder"},
