@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "ui/MedalPrefab.h"
+#include "ui/PopupMedalInfo.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupSteps.h"
 
@@ -127,11 +128,10 @@ void PopupTutorial::onUpdate() {
 void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     platform::Log::info("ShowPopup Tutorial = " + whatTutorial);
     Engine* e = engine.get();
-    if (e && e->TherePopup)
-        if (PopupHooks* hooks = PopupHooks::shared) {
-            hooks->HidePopupOption();
-            hooks->HidePopupMedalInfo();
-        }
+    if (e && e->TherePopup) {
+        if (PopupHooks* hooks = PopupHooks::shared) hooks->HidePopupOption();
+        if (PopupMedalInfo* info = e->popupMedalInfo.get()) info->HidePopup();
+    }
 
     // Opened with the flag only: the bubble places itself per step and pops with its own rebound.
     SceneObject* bubble = gameObject();

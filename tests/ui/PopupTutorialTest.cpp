@@ -10,6 +10,7 @@
 #include "ui/PopupFeatureLocked.h"
 #include "platform/SpriteRenderer.h"
 #include "ui/PopupFixture.h"
+#include "ui/PopupMedalInfo.h"
 #include "ui/PopupTutorial.h"
 
 using platform::SceneObject;
@@ -205,7 +206,11 @@ TEST_F(TutorialSteps, AStepOverAnotherPopupClosesTheOptionsAndTheMedalDetail) {
     engine->popupFeatureLocked->ShowPopup(50);
     tutorial->ShowPopup("rebirth");
     EXPECT_EQ(popupHooks.optionHidden, 1);
-    EXPECT_EQ(popupHooks.medalInfoHidden, 1);
+    tutorial->HidePopup();
+    engine->popupMedalInfo->ShowPopup(engine->pdb->ArrayMedal[0]);
+    tutorial->ShowPopup("rebirth");
+    EXPECT_FALSE(engine->popupMedalInfo->gameObject()->activeSelf());
+    EXPECT_TRUE(engine->TherePopup) << "the bubble's own";
 }
 
 TEST_F(TutorialSteps, AnUnknownStepShowsTheBubbleAsItWas) {
