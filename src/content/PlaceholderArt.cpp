@@ -326,8 +326,9 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
             drawTab(c, label, col, selected);
         } else if (wide) {
             ArtCanvas c(out, 180, 64);
-            drawButton(c, startsWith(name, "medal_upgrade") ? "UPGRADE" : label, ArtColor::rgb(0x3fae4f),
-                       selected, disabled);
+            // The fight-boss and level-up buttons carry texts of their own.
+            const bool ownText = startsWith(name, "medal_upgrade") || contains(name, "fight");
+            drawButton(c, ownText ? "" : label, ArtColor::rgb(0x3fae4f), selected, disabled);
         } else {
             // The round side buttons: a square badge with the last word of the name.
             ArtCanvas c(out, 72, 72);

@@ -142,15 +142,17 @@ void buildRow(SceneObject* tab, int slot, Engine* engine) {
 }
 
 void buildMedalInfo(Engine* engine, SceneObject* holder) {
-    SceneObject* o = rect("PopupMedalInfo", holder, {0, 0, 0}, {500, 840});
+    SceneObject* o = rect("PopupMedalInfo", holder, {0, 0, 0}, {500, 800});
     auto* popup = o->addComponent<PopupMedalInfo>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
-    image("Edge", o, {0, 0, 0}, {506, 846}, kPanelEdge, nullptr, true);
-    image("ImageBg", o, {0, 0, 0}, {500, 840}, kPanel, nullptr, true);
+    image("Edge", o, {0, 0, 0}, {506, 806}, kPanelEdge, nullptr, true);
+    image("ImageBg", o, {0, 0, 0}, {500, 800}, kPanel, nullptr, true);
 
-    SceneObject* info = rect("HolderMedalInfo", o, {0, 0, 0}, {500, 560});
-    popup->HolderMedalInfo = info;
+    // The upper block sits a little low, so that it still fits when it moves up over the inventory.
+    SceneObject* holderInfo = rect("HolderMedalInfo", o, {0, 0, 0}, {500, 560});
+    popup->HolderMedalInfo = holderInfo;
+    SceneObject* info = rect("Block", holderInfo, {0, -50, 0}, {500, 560});
     popup->ButtonClose = button("ButtonClose", info, {214, 330, 0}, {50, 50}, "UI/button_close", popup);
     popup->ImageIcon = image("ImageIcon", info, {-170, 275, 0}, {100, 100}, Color::white());
     popup->TextNama = label("TextNama", info, {50, 298, 0}, {300, 40}, 28, kTitle);
@@ -219,7 +221,7 @@ void buildMedalInfo(Engine* engine, SceneObject* holder) {
 
     // Items: a strip of cells that scrolls sideways, the selected item's text and the use button,
     // which repeats while held.
-    SceneObject* inventory = rect("HolderInventory", o, {0, -300, 0}, {460, 210});
+    SceneObject* inventory = rect("HolderInventory", o, {0, -262, 0}, {460, 210});
     popup->HolderInventory = inventory;
     image("InventoryBg", inventory, {0, 0, 0}, {460, 210}, Color{0, 0, 0, 0.25f});
     SceneObject* view = rect("ScrollViewItems", inventory, {0, 50, 0}, {440, 90});
