@@ -159,6 +159,16 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
         return raw(v, static_cast<int32_t>(kMaxZeroCount)); // NaN stays NaN
     }
     if (zc < INT32_MIN) zc = INT32_MIN; // the divisions take any finite mantissa to zero anyway
+    if (zc >= 0 && zc % 3 == 0 && v > 1e9 && v <= DBL_MAX) {
+        // The passes of normalization here only divide by 1e9 and add 9 until the mantissa is at
+        // most 1e9 (each quotient stays at least 1, the exponent a multiple of 3).
+        while (v > 1e9) {
+            v /= 1e9;
+            zc += 9;
+        }
+        if (zc > kMaxZeroCount) return raw(kInf, static_cast<int32_t>(kMaxZeroCount));
+        return raw(v, static_cast<int32_t>(zc));
+    }
     double_vintrel r = raw(v, static_cast<int32_t>(zc));
     r.normalized(false);
     return r;

@@ -167,6 +167,8 @@ inline bool usualShape(double v, int32_t z) {
 // The sign of a - b as the subtraction gives it.
 double differenceSignSlow(const double_vintrel& a, const double_vintrel& b);
 inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
+    // One exponent (not negative): the aligned difference is the difference of the mantissas.
+    if (a._ZeroCount == b._ZeroCount && a._ZeroCount >= 0) return a._Value - b._Value;
     if (usualShape(a._Value, a._ZeroCount) && usualShape(b._Value, b._ZeroCount)) {
         const int32_t d = a._ZeroCount - b._ZeroCount;
         if (d >= 0 && d < 309) return a._Value * alignFactor[d] - b._Value;
@@ -179,6 +181,22 @@ inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
 
 inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
     using namespace double_vintrel_detail;
+    const double x = a._Value < 0 ? -a._Value : a._Value;
+    const double y = b._Value < 0 ? -b._Value : b._Value;
+    if (x < 1e12 && y < 1e12) {
+        // Texts of such mantissas are 1 to 18 characters long: up to 7 exponent units apart the group
+        // counts differ by at most 8 (the sum is aligned), from 44 units apart by 9 or more.
+        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        if (d == 0) return settle(a._Value + b._Value, a._ZeroCount);
+        if (d >= 44) return a;
+        if (d <= -44) return b;
+        if (d >= -7 && d <= 7) {
+            double av = a._Value, bv = b._Value;
+            if (d > 0) av *= alignFactor[d];
+            if (d < 0) bv *= alignFactor[-d];
+            return settle(av + bv, d > 0 ? b._ZeroCount : a._ZeroCount);
+        }
+    }
     const int64_t ga = groupCount(a), gb = groupCount(b);
     if (ga - gb > 8) return a;
     if (gb - ga > 8) return b;

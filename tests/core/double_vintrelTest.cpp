@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -488,5 +489,49 @@ TEST(BigNumberComparison, AgreesWithTheSignOfTheSubtraction) {
         check(a, twin);
         const double_vintrel shifted = double_vintrel::make(a._Value * 1000, a._ZeroCount - 3);
         check(a, shifted);
+    }
+}
+
+TEST(BigNumberArithmetic, SumsAgreeWithTheGroupRuleOnEveryShape) {
+    // Sums take shortcuts by exponent distance; they must give what the rule gives: the operand
+    // with the larger group count when more than 8 apart, else the aligned sum normalized.
+    auto reference = [](const double_vintrel& a, const double_vintrel& b) {
+        const int32_t ga = a.GetZeroCount(), gb = b.GetZeroCount();
+        if (double_vintrel::ZeroDifference(a, b) > 8) return ga > gb ? a : b;
+        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        auto factor = [](int64_t e) {
+            return e < 39 ? static_cast<double>(std::pow(10.0f, static_cast<float>(e))) : std::pow(10.0, e);
+        };
+        double av = a._Value, bv = b._Value;
+        if (d > 0) av *= factor(d);
+        if (d < 0) bv *= factor(-d);
+        return double_vintrel::make(av + bv, std::min(a._ZeroCount, b._ZeroCount));
+    };
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int32_t> exponent(0, 70);
+    auto draw = [&]() {
+        const double m = std::pow(10.0, 12 * unit(rng)) * (unit(rng) < 0.2 ? 0.999999999 : 1.0);
+        const int32_t z = exponent(rng);
+        if (unit(rng) < 0.15) return double_vintrel(-m); // negative amounts live at exponent 0
+        return unit(rng) < 0.5 ? double_vintrel::make(m, z) : raw(m, z);
+    };
+    std::vector<std::pair<double_vintrel, double_vintrel>> pairs;
+    // The longest and shortest texts at every exponent distance: where the group rule turns.
+    for (int32_t zb = 0; zb < 6; ++zb)
+        for (int32_t d = 0; d <= 50; ++d)
+            for (double longest : {999999999999.7, -999999999999.7, 999999999999.4, 99999999999.0})
+                for (double shortest : {1.0, 0.2, 9.0}) {
+                    pairs.push_back({raw(longest, zb + d), raw(shortest, zb)});
+                    pairs.push_back({raw(shortest, zb), raw(longest, zb + d)});
+                    pairs.push_back({raw(shortest, zb + d), raw(longest, zb)});
+                    pairs.push_back({raw(longest, zb), raw(shortest, zb + d)});
+                }
+    for (int i = 0; i < 20000; ++i)
+        pairs.push_back({draw(), draw()});
+    for (const auto& [a, b] : pairs) {
+        const double_vintrel got = a + b, want = reference(a, b);
+        EXPECT_EQ(got._Value, want._Value) << show(a) << " + " << show(b);
+        EXPECT_EQ(got._ZeroCount, want._ZeroCount) << show(a) << " + " << show(b);
     }
 }
