@@ -373,9 +373,10 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         ArtCanvas c(out, 48, 48);
         c.ring(24, 24, 22, 4, ArtColor::rgb(0x9aa0ad));
     } else if (startsWith(name, "popup_medal_toggle")) {
+        // A tab of the medal details; its label is a text of its own.
         ArtCanvas c(out, 90, 44);
-        c.fillRoundRect(0, 0, 90, 44, 22, selected ? ArtColor::rgb(0x3fae4f) : ArtColor::rgb(0x777777));
-        c.fillCircle(selected ? 68.0f : 22.0f, 22, 17, kWhite);
+        c.fillRoundRect(0, 0, 90, 44, 12, selected ? ArtColor::rgb(0x3fae4f) : ArtColor::rgb(0xc9b48a));
+        c.fillRoundRect(3, 3, 87, 16, 8, kWhite.withAlpha(0.2f));
     } else if (startsWith(name, "halloween_")) {
         ArtCanvas c(out, 64, 64);
         ArtColor orange = ArtColor::rgb(0xff8a1f);

@@ -39,6 +39,8 @@ const Color kBar{0.98f, 0.78f, 0.2f, 1};
 const Color kGold{1.0f, 0.9f, 0.45f, 1};
 const Color kSoft{0.8f, 0.95f, 0.8f, 1};
 const Color kBadge{0.85f, 0.15f, 0.2f, 1};
+const Color kButton{0.25f, 0.62f, 0.3f, 1};
+const Color kButtonClose{0.72f, 0.3f, 0.36f, 1};
 
 SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
                   Vec2 pivot = {0.5f, 0.5f}) {
@@ -112,8 +114,7 @@ void buildRow(SceneObject* tab, int slot, Engine* engine) {
     SceneObject* row = rect(name.c_str(), tab, {0, 185.0f - 72.0f * slot, 0}, {528, 68});
     image("Bg", row, {0, 0, 0}, {528, 68}, kRowBg);
     button("MedalIcon", row, {-226, 0, 0}, {60, 60}, nullptr, nullptr);
-    SceneObject* badge =
-        image("SkillPointBg", row, {-200, 22, 0}, {24, 24}, kBadge, "UI/badge_skill_point")->gameObject();
+    SceneObject* badge = image("SkillPointBg", row, {-200, 22, 0}, {24, 24}, kBadge)->gameObject();
     label("TextSkillPoint", badge, {0, 0, 0}, {24, 24}, 14);
     label("TextNama", row, {-186, 18, 0}, {170, 24}, 18, Color::white(), TextAnchor::MiddleLeft, false,
           {0, 0.5f});
@@ -241,7 +242,7 @@ void buildMedalInfo(Engine* engine, SceneObject* holder) {
     popup->ContentScrollViewItems = content;
     popup->TextItemDescription = label("TextItemDescription", inventory, {-60, -52, 0}, {320, 90}, 15,
                                        Color{0.85f, 0.85f, 0.85f, 1}, TextAnchor::MiddleLeft, true);
-    SceneObject* use = button("ButtonUse", inventory, {166, -52, 0}, {112, 56}, "UI/button_use", popup);
+    SceneObject* use = button("ButtonUse", inventory, {166, -52, 0}, {112, 56}, nullptr, popup, kButton);
     use->getComponent<GenericButtonBehaviour>()->canHoldDownMouse = true;
     popup->ButtonUse = use;
     popup->TextUse = label("TextUse", use, {0, 0, 0}, {112, 56}, 20);
@@ -261,13 +262,13 @@ void buildGetMedal(Engine* engine, SceneObject* holder) {
     popup->TextMedal = label("TextMedal", o, {0, -50, 0}, {300, 46}, 26)->gameObject();
     popup->TextRewardOpenAll = label("TextRewardOpenAll", o, {0, 40, 0}, {400, 340}, 22, Color::white(),
                                      TextAnchor::MiddleCenter, true);
-    SceneObject* another = button("ButtonOpenAnother", o, {0, -140, 0}, {280, 58}, "UI/button_open", popup);
+    SceneObject* another = button("ButtonOpenAnother", o, {0, -140, 0}, {280, 58}, nullptr, popup, kButton);
     popup->ButtonOpenAnother = another;
     popup->TextOpenAnother = label("TextOpenAnother", another, {0, 0, 0}, {280, 58}, 20)->gameObject();
-    SceneObject* all = button("ButtonOpenAll", o, {0, -140, 0}, {280, 58}, "UI/button_open", popup);
+    SceneObject* all = button("ButtonOpenAll", o, {0, -140, 0}, {280, 58}, nullptr, popup, kButton);
     popup->ButtonOpenAll = all;
     popup->TextOpenAll = label("TextOpenAll", all, {0, 0, 0}, {280, 58}, 20);
-    SceneObject* close = button("ButtonClose", o, {0, -220, 0}, {200, 56}, "UI/button_close_wide", popup);
+    SceneObject* close = button("ButtonClose", o, {0, -220, 0}, {200, 56}, nullptr, popup, kButtonClose);
     popup->ButtonClose = close;
     popup->TextClose = label("TextClose", close, {0, 0, 0}, {200, 56}, 20)->gameObject();
     popup->ParticleOpen =
