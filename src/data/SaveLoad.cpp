@@ -151,7 +151,7 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
     // The current save becomes the backup; until the new file is in place the backup is the last save.
     bool rotated = false;
     if (Files::isRegularFile(path)) {
-        rotated = Files::rename(path, backup);
+        rotated = Files::rename(path, backup, false); // the save's own write flushes the folder
         if (!rotated)
             Log::warning("savegame: could not keep a backup of " + where(path) + " (" + Files::lastError() +
                          ")");

@@ -206,7 +206,7 @@ bool FileStore::writeAtomic(std::string_view path, std::string_view data) {
     return true;
 }
 
-bool FileStore::rename(std::string_view from, std::string_view to) {
+bool FileStore::rename(std::string_view from, std::string_view to, bool durable) {
     auto a = resolve(from, false), b = resolve(to, false);
     if (!a || !b) return false;
     if (failWrites_) {
@@ -217,7 +217,7 @@ bool FileStore::rename(std::string_view from, std::string_view to) {
         lastError_ = errnoText("cannot rename", *a);
         return false;
     }
-    syncDirectory(fs::path(*b).parent_path().string());
+    if (durable) syncDirectory(fs::path(*b).parent_path().string());
     return true;
 }
 
@@ -280,8 +280,8 @@ std::optional<std::string> Files::readAll(std::string_view path, uint64_t maxByt
 bool Files::writeAtomic(std::string_view path, std::string_view data) {
     return store() && store()->writeAtomic(path, data);
 }
-bool Files::rename(std::string_view from, std::string_view to) {
-    return store() && store()->rename(from, to);
+bool Files::rename(std::string_view from, std::string_view to, bool durable) {
+    return store() && store()->rename(from, to, durable);
 }
 bool Files::remove(std::string_view path) {
     return store() && store()->remove(path);

@@ -25,7 +25,9 @@ class FileStore {
     // Replaces the file as a whole or not at all: writes "<path>.tmp" in the same folder, flushes it to disk,
     // then renames it over the target.
     bool writeAtomic(std::string_view path, std::string_view data);
-    bool rename(std::string_view from, std::string_view to);
+    // Renames within the data folder; `durable` false leaves flushing the folder to a write that follows
+    // in the same folder (writeAtomic flushes it), sparing one disk sync.
+    bool rename(std::string_view from, std::string_view to, bool durable = true);
     bool remove(std::string_view path);
     bool createDirectories(std::string_view path);
     // Names of the entries of a folder inside the data folder ("" is the data folder), sorted.
@@ -55,7 +57,7 @@ class Files {
     static std::optional<uint64_t> size(std::string_view path);
     static std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20);
     static bool writeAtomic(std::string_view path, std::string_view data);
-    static bool rename(std::string_view from, std::string_view to);
+    static bool rename(std::string_view from, std::string_view to, bool durable = true);
     static bool remove(std::string_view path);
     static std::vector<std::string> list(std::string_view dir = {});
     static std::string lastError();
