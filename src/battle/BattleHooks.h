@@ -5,10 +5,13 @@
 
 class Achievement;
 class Engine;
+class Equipment;
+class Guardian;
 class Medal;
 namespace platform {
 class Component;
-}
+class SceneObject;
+} // namespace platform
 
 // The screens, services and events that the controller calls but that live elsewhere: popups, the
 // medal rows and skill buttons, the shops, the side-job manager, the services manager and the seasonal
@@ -28,6 +31,7 @@ class BattleHooks {
     virtual void attributionEvent(const std::string& name, const std::string& key, const std::string& value) {
         (void)name, (void)key, (void)value;
     }
+    virtual void analyticsEvent(const std::string& name) { (void)name; }
 
     // Redraws the side-job tab; by default the job manager of the scene does it (reach it directly as
     // `JobManager::sharedJobManager`).
@@ -44,10 +48,32 @@ class BattleHooks {
     virtual void BindSkillButton(platform::Component& button, Medal* medal) { (void)button, (void)medal; }
     virtual void ButtonClickAutomatron(platform::Component& rowOrButton) { (void)rowOrButton; }
 
-    // Shop tab: the item-shop panel and the tab's contents.
+    // The screens the controller's commands open.
+    virtual void ShowPopupRebirth() {}
+    virtual void ShowPopupReorder() {}
+    virtual void ShowPopupSummon() {}
+    virtual void ShowPopupVessaStats() {}
+    virtual void ShowPopupCostumeInventory() {}
+    virtual void ShowPopupCraftingChoice() {}
+    virtual void ShowPopupEquipmentInfo(Equipment& item) { (void)item; }
+    virtual void ShowPopupCraftingComplete(Equipment& item) { (void)item; }
+
+    // Tiles and icons the controller makes from their templates: an achievement tile is set up for one
+    // achievement (its set-up adds it to the controller's `arrayPrefabAchievement`) and redraws its
+    // image; a guardian icon is bound to a guardian.
+    virtual void CtrPrefabAchievement(platform::SceneObject& tile, Engine& engine, int typeAchievement) {
+        (void)tile, (void)engine, (void)typeAchievement;
+    }
+    virtual void RefreshImagePrefabAchievement(platform::Component& tile) { (void)tile; }
+    virtual void CtrPrefabGuardian(platform::SceneObject& icon, Engine& engine, Guardian& guardian) {
+        (void)icon, (void)engine, (void)guardian;
+    }
+
+    // Shop tab: every diamond-shop row of the scene, hidden ones too, is set up (false when one of them
+    // failed); the item shop is set up; its panel is hidden.
+    virtual bool CtrPrefabShop() { return true; }
+    virtual void ShopItemManagerCtr() {}
     virtual void HideTabShopItem() {}
-    virtual void RefreshTabShop() {}
-    virtual void RefreshTabGuardian() {}
 
     // Seasonal events that exist only in their date windows.
     virtual bool canPlayerGetEventPigMedal() { return false; }

@@ -17,6 +17,9 @@
 #include "core/NumberManager.h"
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
+#include "data/Achievement.h"
+#include "data/Equipment.h"
+#include "data/Guardian.h"
 #include "data/JobHooks.h"
 #include "data/MedalEventPig.h"
 #include "data/PlayerDatabase.h"
@@ -31,6 +34,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -39,6 +43,8 @@
 #include "ui/MedalPrefab.h"
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupGetMedal.h"
+#include "ui/PopupHooks.h"
+#include "ui/PopupInfoText.h"
 #include "ui/PopupTutorial.h"
 
 using platform::Log;
@@ -54,6 +60,8 @@ constexpr const char* kTabGuardian = "ButtonTabGuardian";
 constexpr const char* kTabEquipment = "ButtonTabEquipment";
 constexpr const char* kTabJob = "ButtonTabJob";
 constexpr const char* kTabShop = "ButtonTabShop";
+
+constexpr int kAchievementTiles = 93;
 
 // Counts that only grow stop at the largest int instead of wrapping.
 int addSaturated(int a, long long b) {
@@ -86,6 +94,38 @@ void setPicture(SceneObject* object, const std::string& path) {
 bool isDead(const double_vintrel& hp) {
     static const double_vintrel threshold(static_cast<double>(0.49f));
     return !std::isfinite(hp._Value) || hp <= threshold;
+}
+
+void setButtonActive(SceneObject* button, bool value) {
+    if (!button) return;
+    if (auto* behaviour = button->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = value;
+}
+
+// A whole number held in a float, in decimal.
+std::string wholeText(float value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::string twoDigits(float value) {
+    return (value < 10.0f ? "0" : "") + wholeText(value);
+}
+
+// The diamonds that finish a crafting with `left` seconds to go: one per whole minute left.
+int instantCraftCost(float left) {
+    const float hours = std::floor(left / 3600.0f);
+    const float minutes = std::floor((left - hours * 3600.0f) / 60.0f);
+    const float cost = (hours * 60.0f + minutes) * Tuning::craftingDiamondCostPerMinute;
+    if (!(cost > 0.0f)) return 0;
+    return cost >= 2147483647.0f ? INT_MAX : static_cast<int>(cost);
+}
+
+// The slot of "PrefabEquipment 1" to "PrefabEquipment 5" (0 to 4), or -1 for any other name.
+int equipmentSlotOf(const std::string& what) {
+    static const char* const kSlots[] = {"PrefabEquipment 1", "PrefabEquipment 2", "PrefabEquipment 3",
+                                         "PrefabEquipment 4", "PrefabEquipment 5"};
+    for (int i = 0; i < 5; ++i)
+        if (what == kSlots[i]) return i;
+    return -1;
 }
 
 } // namespace
@@ -1225,35 +1265,223 @@ void Engine::ChangeTab(const std::string& what) {
         if (what != tab.name) setTabOpen(tab.panel, tab.button, tab.picture, false);
 }
 
-// The tab contents below are drawn by their own screens; the controller only keeps the entry points
-// and the rule that a closed tab draws nothing.
 void Engine::RefreshTabAchievement() {
     if (!pdb || pdb->activeTab != kTabAchievement) return;
     if (!hasInitAchievement) {
         hasInitAchievement = true;
         Log::info("init achievement");
+        BattleHooks* hooks = BattleHooks::shared;
+        for (int type = 0; type < kAchievementTiles; ++type) {
+            SceneObject* tile = platform::instantiate("Prefabs/PrefabAchievement", ContentAchievement.get());
+            if (!tile) break; // no template: no tiles, as with any missing content
+            tile->setLocalScale({1, 1, 1});
+            if (hooks) hooks->CtrPrefabAchievement(*tile, *this, type);
+        }
     }
+    if (BattleHooks* hooks = BattleHooks::shared)
+        for (const auto& tile : arrayPrefabAchievement)
+            if (platform::Component* t = tile.get()) hooks->RefreshImagePrefabAchievement(*t);
 }
 
 void Engine::RefreshTabGuardian() {
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabGuardian();
+    if (!pdb) return;
+    setText(TextRebirthToken, pdb->playerRebirthToken.print());
+    setText(TextDamageRebirth, text("ATK") + " +" + (pdb->playerRebirthToken * 10).print() + "%");
+    setText(TextSummon, text("SUMMON"));
+
+    const double_vintrel cost = pdb->getCostSummonGuardian();
+    if (platform::Text* label = TextSummonCost.get()) {
+        label->text = cost.print();
+        Misc::TextContentWidthFitter(label);
+    }
+
+    const bool allOwned = static_cast<int>(pdb->ArrayGuardian.size()) >= Guardian::maxGuardian;
+    if (!allOwned) {
+        setActive(ButtonSummon, true);
+        const bool affordable = pdb->playerRebirthToken >= cost;
+        if (SceneObject* button = ButtonSummon.get()) {
+            if (auto* image = button->getComponent<platform::Image>())
+                image->color = affordable ? platform::Color::white() : Misc::GetColor(118, 118, 118, 1);
+            setButtonActive(button, affordable);
+        }
+        if (platform::Text* label = TextSummon.get()) label->color.a = affordable ? 1.0f : 0.5f;
+        setActive(ButtonPhaseTwo, false);
+    } else {
+        setActive(ButtonSummon, false);
+        if (pdb->hasUnlockPhaseTwo) {
+            setActive(ButtonPhaseTwo, false);
+        } else {
+            const bool allMaxed = std::all_of(pdb->ArrayGuardian.begin(), pdb->ArrayGuardian.end(),
+                                              [](const Guardian& g) { return g.level >= g.maxLevel; });
+            setActive(ButtonPhaseTwo, allMaxed);
+            setText(TextPhaseTwo, text("PHASE 2"));
+        }
+    }
+
+    SceneObject* content = ContentGuardian.get();
+    if (!content) return;
+    BattleHooks* hooks = BattleHooks::shared;
+    for (size_t i = 0; i < pdb->ArrayGuardian.size(); ++i) {
+        const int index = static_cast<int>(i);
+        SceneObject* icon = index < content->childCount() ? content->getChild(index) : nullptr;
+        if (!icon) {
+            icon = platform::instantiate("Prefabs/PrefabGuardian", content);
+            if (!icon) return;
+            icon->setLocalScale({1, 1, 1});
+        }
+        if (hooks) hooks->CtrPrefabGuardian(*icon, *this, pdb->ArrayGuardian[i]);
+    }
 }
 
 void Engine::RefreshTabEquipment() {
     if (!pdb || pdb->activeTab != kTabEquipment) return;
-    RefreshTimerCrafting();
+    setText(TextEquipment, text("EQUIPMENT"));
+    setText(TextCraftNew, text("CRAFT NEW"));
+    setText(TextSpeedUp, text("SPEED UP"));
+
+    // The record always holds its five slots; an empty slot is an item without a name.
+    static const int kSlotStage[PlayerDatabase::equipmentSlots] = {
+        0, Tuning::levelReqEquipmentSlot2, Tuning::levelReqEquipmentSlot3, Tuning::levelReqEquipmentSlot4,
+        Tuning::levelReqEquipmentSlot5};
+    for (size_t i = 0; i < ArrayPrefabEquipment.size() && i < pdb->arrayEquipment.size(); ++i)
+        RefreshPrefabEquipment(&pdb->arrayEquipment[i], ArrayPrefabEquipment[i].get(), kSlotStage[i]);
+
+    const bool crafting = pdb->craftingTimeStart > 0;
+    setActive(ButtonStartCrafting, !crafting);
+    setActive(HolderProgressCrafting, crafting);
+    if (crafting) RefreshTimerCrafting();
+
+    if (SceneObject* costume = ImageCostume.get())
+        if (auto* image = costume->getComponent<platform::Image>())
+            image->sprite = AssetManager::GetSprite(pdb->getPlayerCostume().SpriteName);
 }
 
-void Engine::RefreshTimerCrafting() {}
+void Engine::RefreshPrefabEquipment(Equipment* equip, SceneObject* what, int level) {
+    if (!what || !pdb) return;
+    SceneObject* weapon = what->findChild("ImageWeapon");
+    if (pdb->achievementHighestStage < level) {
+        setPicture(what, "UI/equipment_slot_lock");
+        if (weapon) weapon->setActive(false);
+        return;
+    }
+    setPicture(what, "UI/equipment_slot_bg");
+    if (!equip || equip->nama.empty()) {
+        Log::info("equip null");
+        if (weapon) weapon->setActive(false);
+        Misc::SetColor(what, platform::Color::white());
+        return;
+    }
+    if (weapon) {
+        weapon->setActive(true);
+        if (auto* image = weapon->getComponent<platform::Image>())
+            if (platform::Sprite* sprite = AssetManager::GetSprite(equip->SpriteName)) image->sprite = sprite;
+    }
+    Misc::SetColor(what, equip->getRarityColor());
+}
+
+float Engine::craftingElapsed() const {
+    return static_cast<float>(static_cast<long long>(Misc::GetCurrentSeconds()) - pdb->craftingTimeStart);
+}
+
+void Engine::RefreshTimerCrafting() {
+    if (!pdb || pdb->craftingTimeStart <= 0) return;
+    const float elapsed = craftingElapsed();
+    const float total = static_cast<float>(pdb->craftingTimeMaximumSeconds);
+    const float ratio = elapsed / total;
+    SceneObject* progress = ProgressGreen.get();
+    if (ratio >= 1.0f) {
+        if (progress) {
+            progress->setActive(true);
+            progress->setLocalScale({1, 1, 1});
+        }
+        setText(TextDiamondInstant, "0");
+        setText(TextTimerCraft, text("CraftingFinished"));
+        return;
+    }
+    const float left = total - elapsed;
+    const float h = std::floor(left / 3600.0f);
+    const float m = std::floor((left - h * 3600.0f) / 60.0f);
+    const float s = std::fmod(left, 60.0f);
+    std::string clock = twoDigits(m) + ":" + twoDigits(s);
+    if (h >= 1.0f) clock = wholeText(h) + ":" + clock;
+    setText(TextTimerCraft, clock);
+    setText(TextDiamondInstant, std::to_string(instantCraftCost(left)));
+    if (progress) {
+        if (ratio >= 0.001f) {
+            progress->setActive(true);
+            progress->setLocalScale({ratio, 1, 1});
+        } else {
+            progress->setActive(false);
+        }
+    }
+}
 
 void Engine::RefreshTabShop() {
     if (!pdb || pdb->activeTab != kTabShop) return;
-    if (!hasInitShop) hasInitShop = true;
+    BattleHooks* hooks = BattleHooks::shared;
+    if (!hasInitShop) {
+        hasInitShop = true;
+        // A row that could not be set up is tried again at the next opening.
+        if (hooks && !hooks->CtrPrefabShop()) hasInitShop = false;
+    }
+    setText(TextAtkMultiplier, text("ShopAtkMultiplier"));
+    setText(TextInfoWatchVideo, text("TextWatchVideo"));
+    setText(TextInfoWatchVideoATK, text("TextWatchVideoATK"));
+    setText(TextInfoWatchVideoGold, text("TextWatchVideoGold"));
     RefreshWatchVideo();
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->RefreshTabShop();
+    if (hooks) hooks->ShopItemManagerCtr();
 }
 
-void Engine::RefreshWatchVideo() {}
+void Engine::RefreshWatchVideo() {
+    if (!pdb) return;
+    refreshVideoCooldown(pdb->shopCooldownWatchVideo, 1800, TextWatchVideo.get(), ButtonWatchDiamond.get(),
+                         ButtonWatchDiamondCooldown.get());
+    // A boost that has run out is switched off in the record.
+    if (refreshVideoCooldown(pdb->ads_double_attack, Tuning::durationATKAds, TextWatchVideoATK.get(),
+                             ButtonWatchVideoATK.get(), ButtonWatchVideoATKCooldown.get()))
+        pdb->ads_double_attack = 0;
+    if (refreshVideoCooldown(pdb->ads_double_gold, Tuning::durationGoldAds, TextWatchVideoGold.get(),
+                             ButtonWatchVideoGold.get(), ButtonWatchVideoGoldCooldown.get()))
+        pdb->ads_double_gold = 0;
+}
+
+bool Engine::refreshVideoCooldown(int cooldown, int maxcooldown, platform::Text* label,
+                                  SceneObject* buttonWatch, SceneObject* buttonWatchCooldown) {
+    const long long elapsed = static_cast<long long>(Misc::GetCurrentSeconds()) - cooldown;
+    if (cooldown != 0 && elapsed <= maxcooldown) {
+        if (buttonWatchCooldown) {
+            buttonWatchCooldown->setActive(true);
+            if (auto* image = buttonWatchCooldown->getComponent<platform::Image>())
+                image->fillAmount = 1.0f - static_cast<float>(elapsed) / static_cast<float>(maxcooldown);
+        }
+        setButtonActive(buttonWatch, false);
+        const long long left = maxcooldown - elapsed;
+        if (label) {
+            if (left > 3600) {
+                const long long hours = left / 3600;
+                label->text = ">" + std::to_string(hours) + " " + text(hours == 1 ? "Hour" : "Hours");
+            } else {
+                const long long minutes = left / 60, seconds = left % 60;
+                label->text = (left < 600 ? "0" : "") + std::to_string(minutes) + ":" +
+                              (seconds <= 9 ? "0" : "") + std::to_string(seconds);
+            }
+        }
+        return false;
+    }
+    if (buttonWatchCooldown) buttonWatchCooldown->setActive(false);
+    if (label) label->text = text("WATCH");
+    setButtonActive(buttonWatch, true);
+    return true;
+}
+
+void Engine::HideAllShopTab() {
+    setActive(DiamondTab, false);
+    setActive(WatchVideoTab, false);
+    setActive(CostumeTab, false);
+    setPicture(ButtonDiamondTab.get(), "UI/button_diamond_tab");
+    setPicture(ButtonWatchVideosTab.get(), "UI/button_watch_tab");
+    setPicture(ButtonCostumeTab.get(), "UI/button_costume_tab");
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Reached by the game rules
@@ -1279,11 +1507,176 @@ void Engine::ButtonClick(const std::string& what) {
     for (const char* command : kTutorialCommands)
         if (what == command)
             if (PopupTutorial* tutorial = popupTutorial.get()) tutorial->ButtonClick(what);
-    if (TherePopup) return;
+    if (TherePopup || !pdb) return;
     if (what.find("ButtonSkill") != std::string::npos) return;
-    if (what.find("ButtonTab") != std::string::npos) ChangeTab(what);
-    if (what == "ButtonGetMedal") {
-        if (PopupGetMedal* popup = popupGetMedal.get()) popup->ShowPopup();
-        SoundManager::playAudio("sfxClick");
+    if (what.find("ButtonTab") != std::string::npos) {
+        ChangeTab(what);
+        SoundManager::playAudio("sfxClick_2");
+        return;
     }
+
+    BattleHooks* hooks = BattleHooks::shared;
+    auto click = [](const char* sound = "sfxClick") { SoundManager::playAudio(sound); };
+    if (what == "ButtonFightBoss") {
+        pdb->setAutoProgress(true);
+        setButtonActive(ButtonFightBoss.get(), false);
+        schedule("HideButtonFightBoss", 0.5f, &Engine::HideButtonFightBoss);
+        click();
+    } else if (what == "ButtonGetMedal") {
+        if (PopupGetMedal* popup = popupGetMedal.get()) popup->ShowPopup();
+        click();
+    } else if (what == "ButtonRunBoss") {
+        Log::info("RUN!!");
+        // Only a boss that is being fought can be left; one still running in is not stopped.
+        if (parallaxSpeed <= 0.0f) bossCountdown = 0.01f;
+        click("sfxMiss");
+    } else if (what == "ButtonRebirth") {
+        if (pdb->playerCurrentStage >= 50) {
+            if (hooks) hooks->ShowPopupRebirth();
+        } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
+            locked->ShowPopup(50);
+        }
+        click();
+    } else if (what == "ButtonReorder") {
+        if (pdb->ArrayMedal.size() > 6) {
+            if (hooks) hooks->ShowPopupReorder();
+        } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
+            locked->ShowPopup("ReorderLockedText");
+        }
+        click();
+    } else if (what == "ButtonSummon") {
+        if (hooks) hooks->ShowPopupSummon();
+        click();
+    } else if (what == "ButtonPhaseTwo" && !pdb->hasUnlockPhaseTwo) {
+        unlockPhaseTwo();
+    } else if (what == "ButtonOption") {
+        click();
+    } else if (what == "ButtonStats") {
+        if (hooks) hooks->ShowPopupVessaStats();
+        click();
+    } else if (what == "ButtonDiamondTab" || what == "ButtonWatchVideosTab" || what == "ButtonCostumeTab") {
+        openShopSubTab(what);
+        click();
+    } else if (what == "ButtonWatchDiamond") {
+        watchVideo("DiamondAds", ButtonWatchDiamond.get());
+    } else if (what == "ButtonWatchAtkAds") {
+        watchVideo("ATKAds", ButtonWatchVideoATK.get());
+    } else if (what == "ButtonWatchGoldAds") {
+        watchVideo("GoldAds", ButtonWatchVideoGold.get());
+    } else if (const int slot = equipmentSlotOf(what); slot >= 0) {
+        // The slot's sound plays also when the slot is still locked.
+        static const int kSlotStage[] = {0, Tuning::levelReqEquipmentSlot2, Tuning::levelReqEquipmentSlot3,
+                                         Tuning::levelReqEquipmentSlot4, Tuning::levelReqEquipmentSlot5};
+        ShowEquipment(slot, kSlotStage[slot]);
+        click("sfxClick_2");
+    } else if (what == "CostumeSlot") {
+        if (hooks) hooks->ShowPopupCostumeInventory();
+        click("sfxClick_2");
+    } else if (what == "ButtonStartCrafting") {
+        if (hooks) hooks->ShowPopupCraftingChoice();
+        click();
+    } else if (what == "ProgressGreen") {
+        if (pdb->craftingTimeStart > 0 &&
+            craftingElapsed() / static_cast<float>(pdb->craftingTimeMaximumSeconds) >= 1.0f)
+            CompleteCrafting();
+    } else if (what == "ButtonInstantCraft") {
+        instantCraft();
+    }
+}
+
+void Engine::openShopSubTab(const std::string& what) {
+    struct SubTab {
+        const char* button;
+        SceneObject* buttonObject;
+        SceneObject* panel;
+        const char* picture;
+    };
+    const SubTab tabs[] = {
+        {"ButtonDiamondTab", ButtonDiamondTab.get(), DiamondTab.get(), "UI/button_diamond_tab"},
+        {"ButtonWatchVideosTab", ButtonWatchVideosTab.get(), WatchVideoTab.get(), "UI/button_watch_tab"},
+        {"ButtonCostumeTab", ButtonCostumeTab.get(), CostumeTab.get(), "UI/button_costume_tab"},
+    };
+    for (const SubTab& tab : tabs) {
+        const bool open = what == tab.button;
+        if (tab.panel) tab.panel->setActive(open);
+        setPicture(tab.buttonObject, std::string(tab.picture) + (open ? "_selected" : ""));
+    }
+    if (BattleHooks* hooks = BattleHooks::shared) hooks->HideTabShopItem();
+}
+
+void Engine::unlockPhaseTwo() {
+    using Type = Guardian::EnumGuardianType;
+    static const Type kRaised[] = {Type::Bhaal,    Type::Plutus,  Type::Greedalor, Type::Ares,
+                                   Type::Cupid,    Type::Artemis, Type::Atlas,     Type::Goldia,
+                                   Type::Valkyrie, Type::Grecow,  Type::Luna};
+    pdb->hasUnlockPhaseTwo = true;
+    for (Guardian& guardian : pdb->ArrayGuardian)
+        if (std::find(std::begin(kRaised), std::end(kRaised), guardian.guardianType) != std::end(kRaised))
+            guardian.maxLevel = 999;
+    ParticleManager::Create("ParticlePhaseTwo", 0.0f, -1.7f);
+    schedule("showPopupGuardian", 1.0f, &Engine::showPopupGuardian);
+    SoundManager::playAudio("sfxClick");
+    if (BattleHooks* hooks = BattleHooks::shared) hooks->analyticsEvent("HasUnlockPhaseTwoGuardian");
+    RefreshTabGuardian();
+}
+
+void Engine::showPopupGuardian() {
+    if (PopupInfoText* popup = popupInfoText.get()) popup->ShowPopup("PHASE 2", "PHASE 2 DESC");
+}
+
+void Engine::watchVideo(const std::string& tag, SceneObject* button) {
+    BattleHooks* hooks = BattleHooks::shared;
+    if (hooks && hooks->isRewardAdsAvailable()) {
+        if (PopupHooks* popups = PopupHooks::shared) popups->ShowRewardAds(tag);
+        return;
+    }
+    if (NumberManager* numbers = numberManager.get())
+        numbers->ShowFloatingText(text("NoAds"), 0.0f, button ? button->worldPosition().y : 0.0f);
+}
+
+void Engine::ShowEquipment(int indexEquipment, int levelRequirement) {
+    if (!pdb) return;
+    if (pdb->achievementHighestStage < levelRequirement) {
+        if (PopupFeatureLocked* locked = popupFeatureLocked.get()) locked->ShowPopup(levelRequirement);
+        return;
+    }
+    if (indexEquipment < 0 || indexEquipment >= static_cast<int>(pdb->arrayEquipment.size())) return;
+    equipmentChangeIndex = indexEquipment;
+    if (BattleHooks* hooks = BattleHooks::shared)
+        hooks->ShowPopupEquipmentInfo(pdb->arrayEquipment[static_cast<size_t>(indexEquipment)]);
+}
+
+void Engine::instantCraft() {
+    // No crafting running means nothing to finish: without this a press would hand out a free item.
+    if (pdb->craftingTimeStart <= 0) return;
+    const float left = static_cast<float>(pdb->craftingTimeMaximumSeconds) - craftingElapsed();
+    const int cost = instantCraftCost(left);
+    if (pdb->playerDiamond < cost) {
+        if (NumberManager* numbers = numberManager.get()) {
+            const Vec3 at = TextDiamondInstant ? TextDiamondInstant->gameObject()->worldPosition() : Vec3{};
+            numbers->ShowFloatingText("Not enough diamonds", at.x, at.y);
+        }
+        return;
+    }
+    AddDiamond(-cost);
+    CompleteCrafting();
+}
+
+void Engine::CompleteCrafting() {
+    if (!pdb) return;
+    pdb->craftingTimeStart = 0;
+    Equipment item;
+    item.ctr(this, pdb->craftingHour);
+    pdb->achievementEquipmentCrafted = addSaturated(pdb->achievementEquipmentCrafted, 1);
+    pdb->arrayInventoryEquipment.push_back(item);
+    if (BattleHooks* hooks = BattleHooks::shared)
+        hooks->ShowPopupCraftingComplete(pdb->arrayInventoryEquipment.back());
+    RefreshTabEquipment();
+    SoundManager::playAudio("sfxCraftComplete");
+    JobHooks::increment(Job::enumJobName::EquipmentCraft, 1);
+    pdb->TryClearAchievement(Achievement::enumNumberUsed::achievementCraftEquipment,
+                             double_vintrel(pdb->achievementEquipmentCrafted), this);
+    if (BattleHooks* hooks = BattleHooks::shared)
+        hooks->achievementIncrement("achievement_i_am_a_blacksmith", 1);
+    SaveGame();
 }

@@ -12,6 +12,7 @@
 
 class BossManager;
 class EnemyPrefab;
+class Equipment;
 class GenericButtonBehaviour;
 class HeroPrefab;
 class Medal;
@@ -80,9 +81,19 @@ class Engine : public platform::Component, public EngineHooks {
     Obj ButtonTabMedal, ButtonTabAchievement, ButtonTabGuardian, ButtonTabEquipment, ButtonTabJob,
         ButtonTabShop;
     Obj TabMedal, TabAchievement, ContentAchievement, TabGuardian, TabEquipment, TabJob, TabShop;
+    // Guardian tab.
+    TextRef TextRebirthToken, TextDamageRebirth, TextSummon, TextSummonCost, TextPhaseTwo;
+    Obj ContentGuardian, ButtonSummon, ButtonPhaseTwo;
+    // Equipment tab: the five slot buttons are ArrayPrefabEquipment.
+    TextRef TextEquipment, TextCraftNew, TextSpeedUp, TextTimerCraft, TextDiamondInstant;
+    Obj ButtonStartCrafting, ImageCostume, HolderProgressCrafting, ProgressGreen;
+    // Shop tab: three sub-panels and the three video offers.
     Obj ButtonDiamondTab, ButtonWatchVideosTab, ButtonCostumeTab;
     Obj DiamondTab, WatchVideoTab, CostumeTab;
-    Obj ButtonStartCrafting;
+    Obj ButtonWatchDiamond, ButtonWatchDiamondCooldown, ButtonWatchVideoATK, ButtonWatchVideoATKCooldown,
+        ButtonWatchVideoGold, ButtonWatchVideoGoldCooldown;
+    TextRef TextInfoWatchVideo, TextWatchVideo, TextInfoWatchVideoATK, TextWatchVideoATK,
+        TextInfoWatchVideoGold, TextWatchVideoGold, TextAtkMultiplier;
 
     // ---- Popups ----
     Obj BlackScreenPopup;
@@ -216,9 +227,20 @@ class Engine : public platform::Component, public EngineHooks {
     void RefreshTabAchievement() override;
     void RefreshTabGuardian();
     void RefreshTabEquipment() override;
+    // One slot button: its item (none or an empty item for an empty slot) and its stage requirement.
+    void RefreshPrefabEquipment(Equipment* equip, platform::SceneObject* what, int level);
     void RefreshTimerCrafting();
     void RefreshTabShop();
     void RefreshWatchVideo();
+    // One video offer from its time stamp and length in seconds; true when it can be watched.
+    bool refreshVideoCooldown(int cooldown, int maxcooldown, platform::Text* text,
+                              platform::SceneObject* buttonWatch, platform::SceneObject* buttonWatchCooldown);
+    void HideAllShopTab();
+
+    // ---- Commands ----
+    void ShowEquipment(int indexEquipment, int levelRequirement);
+    void CompleteCrafting();
+    void showPopupGuardian();
 
     // ---- Reached by the game rules through EngineHooks ----
     void SaveGame() override;
@@ -238,6 +260,11 @@ class Engine : public platform::Component, public EngineHooks {
     void fightPhase(float dt);
     void setTabOpen(platform::SceneObject* panel, platform::SceneObject* button, const char* picture,
                     bool open);
+    void openShopSubTab(const std::string& what);
+    void unlockPhaseTwo();
+    void instantCraft();
+    void watchVideo(const std::string& tag, platform::SceneObject* button);
+    float craftingElapsed() const;
     platform::SceneObject* levelLabel(int index) const;
     platform::SceneObject* levelHolder(int index) const;
 };

@@ -317,6 +317,17 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         // collect face is light, so the tint of a finished job shows in its own colour.
         ArtCanvas c(out, 180, 64);
         drawButton(c, "", contains(name, "collect") ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled);
+    } else if (startsWith(name, "button_plain_")) {
+        // A wide face for buttons that carry their own text: "button_plain_" and a colour word.
+        struct Face {
+            std::string_view word;
+            uint32_t rgb;
+        } faces[] = {{"green", 0x3fae4f}, {"gold", 0xd99a26}, {"purple", 0x8e5cd9}, {"blue", 0x3f7fd9}};
+        ArtColor face = col;
+        for (const Face& f : faces)
+            if (base.substr(13) == f.word) face = ArtColor::rgb(f.rgb);
+        ArtCanvas c(out, 180, 64);
+        drawButton(c, "", face, selected, disabled);
     } else if (startsWith(name, "button_") || startsWith(name, "medal_upgrade_button")) {
         std::string label = labelOf(base, "button_");
         if (endsWith(label, " TAB")) label.resize(label.size() - 4);

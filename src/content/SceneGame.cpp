@@ -3,6 +3,7 @@
 #include "content/SceneMedal.h"
 #include "content/ScenePopups.h"
 #include "content/SceneTabJob.h"
+#include "content/SceneTabs.h"
 
 #include <string>
 
@@ -289,8 +290,6 @@ void buildTabs(Engine* engine, SceneObject* canvas) {
         panel->setActive(i == 0);
         *panels[i] = panel;
     }
-    engine->ContentAchievement =
-        rect("ContentAchievement", engine->TabAchievement.get(), {0, 0, 0}, {520, 420});
 
     SceneObject* shop = engine->TabShop.get();
     engine->ButtonDiamondTab =
@@ -356,6 +355,7 @@ void buildSceneGame() {
     buildTabs(engine, canvas);
     buildTabJob(engine);
     buildMedalRows(engine);
+    buildTabContents(engine);
     buildOverlays(engine, canvas);
     buildScenePopups(engine, canvas);
 }
