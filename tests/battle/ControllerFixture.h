@@ -1,0 +1,161 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleFixture.h"
+#include "core/Misc.h"
+#include "core/NumberManager.h"
+#include "core/SoundManager.h"
+#include "data/Equipment.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/PopupFeatureLocked.h"
+#include "ui/PopupHooks.h"
+
+// What the controller's tabs and commands asked of the screens and services that live elsewhere.
+class ScreenRecorder : public RecordingHooks {
+  public:
+    std::vector<std::string> opened; // popups, by class name
+    int equipmentInfoSlotItems = 0;
+    std::string craftedItem;
+    std::vector<int> achievementTiles; // the types set up, in order
+    std::vector<platform::Component*> achievementImages;
+    std::vector<std::string> guardianIcons; // object names of the icons bound, in order
+    int shopRowSetUps = 0;
+    bool shopRowsFail = false;
+    int itemShopSetUps = 0;
+    int itemShopHidden = 0;
+    bool adReady = false;
+    std::vector<std::string> analytics;
+    std::vector<std::string> attributions;
+    std::vector<std::string> increments;
+
+    void ShowPopupRebirth() override { opened.push_back("PopupRebirth"); }
+    void ShowPopupReorder() override { opened.push_back("PopupReorder"); }
+    void ShowPopupSummon() override { opened.push_back("PopupSummon"); }
+    void ShowPopupVessaStats() override { opened.push_back("PopupVessaStats"); }
+    void ShowPopupCostumeInventory() override { opened.push_back("PopupCostumeInventory"); }
+    void ShowPopupCraftingChoice() override { opened.push_back("PopupCraftingChoice"); }
+    void ShowPopupEquipmentInfo(Equipment&) override { opened.push_back("PopupEquipmentInfo"); }
+    void ShowPopupCraftingComplete(Equipment& item) override {
+        opened.push_back("PopupCraftingComplete");
+        craftedItem = item.nama;
+    }
+    void CtrPrefabAchievement(platform::SceneObject&, Engine&, int type) override {
+        achievementTiles.push_back(type);
+    }
+    void RefreshImagePrefabAchievement(platform::Component& tile) override {
+        achievementImages.push_back(&tile);
+    }
+    void CtrPrefabGuardian(platform::SceneObject& icon, Engine&, Guardian&) override {
+        guardianIcons.push_back(icon.name);
+    }
+    bool CtrPrefabShop() override {
+        ++shopRowSetUps;
+        return !shopRowsFail;
+    }
+    void ShopItemManagerCtr() override { ++itemShopSetUps; }
+    void HideTabShopItem() override { ++itemShopHidden; }
+    bool isRewardAdsAvailable() override { return adReady; }
+    void analyticsEvent(const std::string& name) override { analytics.push_back(name); }
+    void attributionEvent(const std::string& name, const std::string& key,
+                          const std::string& value) override {
+        attributions.push_back(name + " " + key + "=" + value);
+    }
+    void achievementIncrement(const std::string& id, int) override { increments.push_back(id); }
+};
+
+class AdRecorder : public PopupHooks {
+  public:
+    std::vector<std::string> tags;
+    void ShowRewardAds(const std::string& tag) override { tags.push_back(tag); }
+};
+
+// The real game scene past its start-up, with every other screen replaced by recorders.
+class ControllerFixture : public BattleFixture {
+  protected:
+    ScreenRecorder screens;
+    AdRecorder ads;
+
+    void SetUp() override {
+        BattleFixture::SetUp();
+        BattleHooks::shared = &screens;
+        PopupHooks::shared = &ads;
+    }
+    void TearDown() override {
+        PopupHooks::shared = nullptr;
+        BattleFixture::TearDown();
+    }
+
+    void bootPastStart(const std::function<void(PlayerDatabase&)>& edit = {}) {
+        boot(edit);
+        g->runSeconds(1.7);
+    }
+
+    // Runs a command as a button press would, with every sound stopped first; gives the sounds it played.
+    std::vector<std::string> press(const std::string& command) {
+        SoundManager* sounds = SoundManager::sharedSoundManager.get();
+        for (platform::AudioSource* source : sounds->arrayAudioSource)
+            if (source != sounds->arrayAudioSource[0]) source->stop();
+        engine->ButtonClick(command);
+        std::vector<std::string> played;
+        for (size_t i = 1; i < sounds->arrayAudioSource.size(); ++i) {
+            platform::AudioSource* source = sounds->arrayAudioSource[i];
+            if (source->isPlaying() && source->clip) played.push_back(source->clip->name);
+        }
+        return played;
+    }
+
+    bool lockedNoticeShows(const std::string& body) const {
+        PopupFeatureLocked* notice = engine->popupFeatureLocked.get();
+        return notice && notice->gameObject()->activeSelf() && notice->TextInfo &&
+               notice->TextInfo->text == body;
+    }
+    // A floating text with these words is rising over the scene.
+    bool floatingTextShows(const std::string& words) const {
+        std::function<bool(platform::SceneObject*)> search = [&](platform::SceneObject* o) {
+            if (!o->activeSelf()) return false;
+            if (auto* t = o->getComponent<platform::Text>(); t && t->text == words) return true;
+            for (int i = 0; i < o->childCount(); ++i)
+                if (search(o->getChild(i))) return true;
+            return false;
+        };
+        return search(engine->numberManager->gameObject());
+    }
+    void closeLockedNotice() {
+        if (PopupFeatureLocked* notice = engine->popupFeatureLocked.get()) notice->HidePopup();
+    }
+
+    static std::string text(const platform::Ref<platform::Text>& label) {
+        return label ? label->text : "<none>";
+    }
+    static platform::Sprite* sprite(const std::string& path) { return platform::Resources::loadSprite(path); }
+    static platform::Sprite* pictureOf(platform::SceneObject* o) {
+        auto* image = o ? o->getComponent<platform::Image>() : nullptr;
+        return image ? image->sprite : nullptr;
+    }
+    static platform::Color colorOf(platform::SceneObject* o) {
+        auto* image = o ? o->getComponent<platform::Image>() : nullptr;
+        return image ? image->color : platform::Color{};
+    }
+    static bool buttonActive(platform::SceneObject* o);
+
+    // A crafting started so that `left` seconds of `total` remain now.
+    void craftingWithLeft(int total, int left) {
+        pdb->craftingTimeMaximumSeconds = total;
+        pdb->craftingTimeStart = Misc::GetCurrentSeconds() - (total - left);
+        pdb->craftingHour = 1;
+    }
+};
+
+#include "core/GenericButtonBehaviour.h"
+
+inline bool ControllerFixture::buttonActive(platform::SceneObject* o) {
+    auto* behaviour = o ? o->getComponent<GenericButtonBehaviour>() : nullptr;
+    return behaviour && behaviour->buttonActive;
+}
