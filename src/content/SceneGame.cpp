@@ -1,4 +1,5 @@
 #include "content/SceneGame.h"
+#include "content/SceneBuild.h"
 
 #include "content/SceneMedal.h"
 #include "content/ScenePopups.h"
@@ -46,14 +47,7 @@ SceneObject* node(const char* name, SceneObject* parent, Vec3 position = {}) {
     return o;
 }
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = node(name, parent, position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 SceneObject* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
                    Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {

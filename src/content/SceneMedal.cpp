@@ -1,4 +1,5 @@
 #include "content/SceneMedal.h"
+#include "content/SceneBuild.h"
 
 #include <string>
 
@@ -42,15 +43,7 @@ const Color kBadge{0.85f, 0.15f, 0.2f, 1};
 const Color kButton{0.25f, 0.62f, 0.3f, 1};
 const Color kButtonClose{0.72f, 0.3f, 0.36f, 1};
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 // A picture; `blocks` makes it catch taps.
 platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,

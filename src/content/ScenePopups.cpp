@@ -1,4 +1,5 @@
 #include "content/ScenePopups.h"
+#include "content/SceneBuild.h"
 
 #include <string>
 
@@ -36,15 +37,7 @@ const Color kButton{0.25f, 0.62f, 0.3f, 1};
 const Color kBubble{1.0f, 0.97f, 0.86f, 1};
 const Color kBubbleText{0.2f, 0.15f, 0.1f, 1};
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 // A flat picture; `blocks` makes it catch taps, so nothing behind it is pressed.
 platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,

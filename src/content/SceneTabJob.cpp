@@ -1,4 +1,5 @@
 #include "content/SceneTabJob.h"
+#include "content/SceneBuild.h"
 
 #include <string>
 
@@ -28,15 +29,7 @@ const Color kRowBg{0.22f, 0.2f, 0.28f, 1};
 const Color kBarBg{0.08f, 0.08f, 0.1f, 0.9f};
 const Color kBar{0.35f, 0.8f, 0.35f, 1};
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,
                        const char* sprite = nullptr, Vec2 pivot = {0.5f, 0.5f}) {

@@ -1,4 +1,5 @@
 #include "content/SceneTabs.h"
+#include "content/SceneBuild.h"
 
 #include <string>
 
@@ -30,15 +31,7 @@ const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 const Color kProgress{0.3f, 0.85f, 0.35f, 1};
 const Color kCooldown{0, 0, 0, 0.6f};
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
                        Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {
