@@ -37,10 +37,7 @@ class BattleHooks {
     // `JobManager::sharedJobManager`).
     virtual void RefreshTabJobs();
 
-    // Popups: the offline income and the achievement toast.
-    virtual void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) {
-        (void)minutes, (void)gold, (void)lines;
-    }
+    // Popups: the achievement toast.
     virtual void ShowAchievementClear(Achievement& what) { (void)what; }
 
     // Skill buttons of the squad: bound to a medal (none for an empty slot) and pressed by the

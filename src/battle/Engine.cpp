@@ -45,6 +45,8 @@
 #include "ui/PopupGetMedal.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupInfoText.h"
+#include "ui/PopupOfflineIncome.h"
+#include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
 
 using platform::Log;
@@ -1022,7 +1024,7 @@ void Engine::countingOffline() {
         addLine(splice(text("OfflineAdditionalReward_1"), db.playerCurrentStage - stage0));
     if (boxes > 0) addLine(splice(text("OfflineAdditionalReward_2"), boxes));
     if (items > 0) addLine(splice(text("OfflineAdditionalReward_halloween"), items));
-    if (hooks) hooks->ShowOfflineIncome(m, gold, lines);
+    if (PopupOfflineIncome* popup = popupOfflineIncome.get()) popup->ShowPopup(m, gold, lines);
     finish();
 }
 
@@ -1550,6 +1552,7 @@ void Engine::ButtonClick(const std::string& what) {
     } else if (what == "ButtonPhaseTwo" && !pdb->hasUnlockPhaseTwo) {
         unlockPhaseTwo();
     } else if (what == "ButtonOption") {
+        if (PopupOption* option = popupOption.get()) option->ShowPopup(this);
         click();
     } else if (what == "ButtonStats") {
         if (hooks) hooks->ShowPopupVessaStats();

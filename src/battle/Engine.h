@@ -23,6 +23,8 @@ class PopupGetMedal;
 class PopupGetDiamond;
 class PopupInfoText;
 class PopupMedalInfo;
+class PopupOfflineIncome;
+class PopupOption;
 class PopupTutorial;
 class PrefabJob;
 namespace platform {
@@ -71,7 +73,7 @@ class Engine : public platform::Component, public EngineHooks {
 
     // ---- Lists ----
     std::vector<Ref<GenericButtonBehaviour>> arrayButtons; // command buttons without another receiver
-    std::vector<Ref<MedalPrefab>> arrayMedalPrefab; // one row per squad slot
+    std::vector<Ref<MedalPrefab>> arrayMedalPrefab;        // one row per squad slot
     std::vector<Ref<platform::Component>> arrayButtonSkill;
     std::vector<Ref<platform::Component>> arrayPrefabAchievement;
     std::vector<Obj> ArrayPrefabEquipment;
@@ -104,6 +106,8 @@ class Engine : public platform::Component, public EngineHooks {
     Ref<PopupGetDiamond> popupGetDiamond;
     Ref<PopupFeatureLocked> popupFeatureLocked;
     Ref<PopupInfoText> popupInfoText;
+    Ref<PopupOption> popupOption;
+    Ref<PopupOfflineIncome> popupOfflineIncome;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;

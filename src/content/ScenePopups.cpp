@@ -5,6 +5,7 @@
 
 #include "battle/Engine.h"
 #include "content/SceneMedal.h"
+#include "content/SceneOptionPopups.h"
 #include "core/GenericButtonBehaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
@@ -202,12 +203,14 @@ void buildRewardRow(SceneObject& root) {
 
 void buildScenePopups(Engine* engine, SceneObject* canvas) {
     SceneObject* holder = rect("Popups", canvas, {0, 0, 0}, {540, 960});
+    buildOptionPopups(engine, holder);
     buildFeatureLocked(engine, holder);
     buildGetDiamond(engine, holder);
     buildInfoText(engine, holder);
     buildRewardList(engine, holder);
     buildMedalPopups(engine, holder);
     buildTutorial(engine, holder);
+    linkOptionPopups(engine);
 }
 
 void registerPopupTemplates() {

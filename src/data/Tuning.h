@@ -13,6 +13,8 @@ class Tuning {
     Tuning() = delete;
 
     static constexpr float gameVersion = 1.5f;
+    // The app's own store page, opened by the rating option.
+    static constexpr const char* storePageUrl = "https://store.tessarine.example/apps/tessarine";
     static inline bool IsDebugMode = false;
     static inline bool DisableSaveGame = false;
     static inline bool DisableLoadGame = false;

@@ -15,6 +15,7 @@
 #include "ui/MedalPrefab.h"
 #include "ui/PopupMedalInfo.h"
 #include "ui/PopupHooks.h"
+#include "ui/PopupOption.h"
 #include "ui/PopupSteps.h"
 
 using platform::SceneObject;
@@ -129,7 +130,8 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     platform::Log::info("ShowPopup Tutorial = " + whatTutorial);
     Engine* e = engine.get();
     if (e && e->TherePopup) {
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->HidePopupOption();
+        if (PopupOption* option = e->popupOption.get())
+            if (option->isShown()) option->HidePopup();
         if (PopupMedalInfo* info = e->popupMedalInfo.get()) info->HidePopup();
     }
 

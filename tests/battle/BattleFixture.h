@@ -14,23 +14,16 @@
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"
+#include "platform/Text.h"
 #include "support/GameHarness.h"
+#include "ui/PopupOfflineIncome.h"
 
 // What the controller asked of the screens that are not part of the battle.
 class RecordingHooks : public BattleHooks {
   public:
-    int offlineMinutes = -1;
-    double_vintrel offlineGold;
-    std::string offlineLines;
-
     int automaticPresses = 0;
 
     void ButtonClickAutomatron(platform::Component&) override { ++automaticPresses; }
-    void ShowOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) override {
-        offlineMinutes = minutes;
-        offlineGold = gold;
-        offlineLines = lines;
-    }
 };
 
 // The real game scene, booted headless from a save written by the test, with the screens replaced by a
@@ -80,6 +73,13 @@ class BattleFixture : public ::testing::Test {
             g->step();
         }
         return done();
+    }
+
+    // The offline income popup, and whether the last replay opened it.
+    PopupOfflineIncome* offline() const { return engine->popupOfflineIncome.get(); }
+    bool offlineShown() const { return offline() && offline()->gameObject()->activeSelf(); }
+    std::string offlineText(const platform::Ref<platform::Text>& text) const {
+        return text ? text->text : "";
     }
 
     EnemyPrefab* selected() const { return engine->selectedEnemyPrefab.get(); }

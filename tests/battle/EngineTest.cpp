@@ -167,14 +167,15 @@ TEST_F(BattleFixture, PauseHandlingWaitsHalfASecondAfterTheSecondPhase) {
     g->pause();
     g->away(60);
     g->resume();
-    EXPECT_EQ(hooks.offlineMinutes, -1) << "a resume before pause handling is on replays nothing";
+    EXPECT_FALSE(offlineShown()) << "a resume before pause handling is on replays nothing";
 
     g->runSeconds(0.5);
     g->pause();
     g->away(60);
     g->clearLog();
     g->resume();
-    EXPECT_EQ(hooks.offlineMinutes, 60);
+    ASSERT_TRUE(offlineShown());
+    EXPECT_NE(offlineText(offline()->TextInfo).find("60"), std::string::npos);
     EXPECT_TRUE(g->logContains("SaveGame = PlayerVN_1"));
 }
 
@@ -274,7 +275,7 @@ TEST_F(BattleFixture, DeveloperKeys) {
     EXPECT_FALSE(Tuning::IsDebugMode);
 
     g->pressKey(platform::Key::O);
-    EXPECT_EQ(hooks.offlineMinutes, 240);
+    EXPECT_TRUE(g->logContains("beda menit = 240"));
     EXPECT_EQ(pdb->last_played_time, Misc::GetCurrentMinutes() - 240);
 }
 

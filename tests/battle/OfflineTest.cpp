@@ -34,7 +34,7 @@ class OfflineTest : public BattleFixture {
         boot(edit);
         g->runSeconds(0.7);
         jobs = JobCounter();
-        hooks.offlineMinutes = -1;
+        if (offlineShown()) offline()->HidePopup();
         pdb->last_played_time = Misc::GetCurrentMinutes() - minutes;
         engine->countingOffline();
     }
@@ -46,7 +46,7 @@ TEST_F(OfflineTest, ANewGameReplaysNothing) {
     boot();
     g->runSeconds(0.7);
     EXPECT_EQ(pdb->last_played_time, 0);
-    EXPECT_EQ(hooks.offlineMinutes, -1);
+    EXPECT_FALSE(offlineShown());
     EXPECT_TRUE(g->logContains("before stage = 1 | 1"));
     EXPECT_FALSE(g->logContains("beda menit"));
 }
@@ -56,12 +56,13 @@ TEST_F(OfflineTest, FarmingAtMiniStageNineSpendsEverythingInOneRound) {
         r.playerCurrentMiniStage = 9;
         r.autoProgress = false;
     });
-    EXPECT_EQ(hooks.offlineMinutes, 60);
+    ASSERT_TRUE(offlineShown());
+    EXPECT_NE(offlineText(offline()->TextInfo).find("60"), std::string::npos);
     EXPECT_EQ(pdb->playerCurrentMiniStage, 9);
     EXPECT_FALSE(pdb->autoProgress);
     EXPECT_GT(jobs.beatEnemies, 0);
     EXPECT_EQ(jobs.beatBosses, 0);
-    EXPECT_TRUE(hooks.offlineGold > 0);
+    EXPECT_TRUE(offline()->thisGoldReward > 0);
 }
 
 TEST_F(OfflineTest, AutoProgressAdvancesStagesAndStopsAtABossItCannotBeat) {
@@ -70,8 +71,8 @@ TEST_F(OfflineTest, AutoProgressAdvancesStagesAndStopsAtABossItCannotBeat) {
     EXPECT_EQ(jobs.beatBosses, pdb->playerCurrentStage - 1);
     const std::string gained =
         "Progress <color=#444444>" + std::to_string(pdb->playerCurrentStage - 1) + "</color> Stage(s)";
-    EXPECT_NE(hooks.offlineLines.find(gained), std::string::npos)
-        << "the stages gained are reported: " << hooks.offlineLines;
+    const std::string lines = offlineText(offline()->TextAdditionalReward);
+    EXPECT_NE(lines.find(gained), std::string::npos) << "the stages gained are reported: " << lines;
     if (!pdb->autoProgress) {
         EXPECT_EQ(pdb->playerCurrentMiniStage, 9);
     }

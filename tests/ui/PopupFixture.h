@@ -9,13 +9,11 @@ class RecordingPopupHooks : public PopupHooks {
   public:
     int bannersShown = 0;
     int bannersHidden = 0;
-    int optionHidden = 0;
     std::string rewardAd;
 
     void ShowBannerAds() override { ++bannersShown; }
     void HideBannerAds() override { ++bannersHidden; }
     void ShowRewardAds(const std::string& tag) override { rewardAd = tag; }
-    void HidePopupOption() override { ++optionHidden; }
 };
 
 // The real game scene with its popups, booted from a record with a Dog medal and the tutorial done,

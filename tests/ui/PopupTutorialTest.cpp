@@ -11,6 +11,7 @@
 #include "platform/SpriteRenderer.h"
 #include "ui/PopupFixture.h"
 #include "ui/PopupMedalInfo.h"
+#include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
 
 using platform::SceneObject;
@@ -200,12 +201,10 @@ TEST_F(TutorialSteps, TheEquipmentTabLeadsOnToTheCraftingButton) {
 
 TEST_F(TutorialSteps, AStepOverAnotherPopupClosesTheOptionsAndTheMedalDetail) {
     bootWith(&PlayerDatabase::tutorial_rebirth);
+    engine->popupOption->ShowPopup(engine);
     tutorial->ShowPopup("rebirth");
-    EXPECT_EQ(popupHooks.optionHidden, 0) << "nothing was open";
-    tutorial->HidePopup();
-    engine->popupFeatureLocked->ShowPopup(50);
-    tutorial->ShowPopup("rebirth");
-    EXPECT_EQ(popupHooks.optionHidden, 1);
+    EXPECT_FALSE(engine->popupOption->gameObject()->activeSelf());
+    EXPECT_FALSE(engine->BlackScreenPopup->activeSelf()) << "the options took their black screen along";
     tutorial->HidePopup();
     engine->popupMedalInfo->ShowPopup(engine->pdb->ArrayMedal[0]);
     tutorial->ShowPopup("rebirth");
