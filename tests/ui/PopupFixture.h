@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "battle/BattleFixture.h"
 #include "ui/PopupHooks.h"
@@ -10,10 +11,18 @@ class RecordingPopupHooks : public PopupHooks {
     int bannersShown = 0;
     int bannersHidden = 0;
     std::string rewardAd;
+    int leaderboards = 0;
+    int achievementBoards = 0;
+    int cloudSaves = 0;
+    std::vector<std::string> analytics;
 
     void ShowBannerAds() override { ++bannersShown; }
     void HideBannerAds() override { ++bannersHidden; }
     void ShowRewardAds(const std::string& tag) override { rewardAd = tag; }
+    void ShowLeaderboard() override { ++leaderboards; }
+    void ShowAchievementBoard() override { ++achievementBoards; }
+    void SaveToCloud(PlayerDatabase&) override { ++cloudSaves; }
+    void analyticsEvent(const std::string& name) override { analytics.push_back(name); }
 };
 
 // The real game scene with its popups, booted from a record with a Dog medal and the tutorial done,
