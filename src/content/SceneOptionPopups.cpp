@@ -337,10 +337,11 @@ void buildOfflineIncome(Engine* engine, SceneObject* holder) {
 } // namespace
 
 void buildOptionPopups(Engine* engine, SceneObject* holder) {
-    buildOfflineIncome(engine, holder);
-    buildDailyGift(engine, holder);
+    // The offline income may open on a resume while the options are open: it draws over them.
     buildOption(engine, holder);
     buildLanguage(engine, holder);
+    buildDailyGift(engine, holder);
+    buildOfflineIncome(engine, holder);
 }
 
 void linkOptionPopups(Engine* engine) {
