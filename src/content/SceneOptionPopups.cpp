@@ -317,20 +317,20 @@ void buildOfflineIncome(Engine* engine, SceneObject* holder) {
     popup->engine = engine;
     engine->popupOfflineIncome = popup;
     popup->TextTitle = label("TextTitle", o, {0, 210, 0}, {400, 44}, 30, "", kTitle);
-    popup->TextInfo = label("TextInfo", o, {0, 140, 0}, {420, 70}, 20);
-    image("IconGold", o, {-90, 70, 0}, {52, 52}, Color::white(), false, "UI/ui_gold");
-    popup->TextGoldReward = label("TextGoldReward", o, {30, 70, 0}, {200, 56}, 34, "", Color::white(),
+    popup->TextInfo = label("TextInfo", o, {0, 145, 0}, {420, 70}, 20);
+    image("IconGold", o, {-110, 75, 0}, {52, 52}, Color::white(), false, "UI/ui_gold");
+    popup->TextGoldReward = label("TextGoldReward", o, {30, 75, 0}, {200, 56}, 34, "", Color::white(),
                                   TextAnchor::MiddleLeft, false);
-    popup->TextPlus = label("TextPlus", o, {0, 20, 0}, {60, 36}, 28, "", kTitle);
-    popup->TextAdditionalReward = label("TextAdditionalReward", o, {0, -40, 0}, {420, 90}, 18);
+    popup->TextPlus = label("TextPlus", o, {0, 25, 0}, {60, 36}, 28, "", kTitle);
+    popup->TextAdditionalReward = label("TextAdditionalReward", o, {0, -35, 0}, {420, 80}, 18);
 
-    platform::Text* thanks = nullptr;
-    popup->ButtonThanks = button("ButtonThanks", o, {-105, -190, 0}, {180, 70}, popup, &thanks, kButtonGrey);
-    popup->TextThanks = thanks;
+    // The ad offer above the thanks button; without an ad ready only the thanks button shows.
     platform::Text* watch = nullptr;
-    popup->ButtonWatchAds =
-        button("ButtonWatchAds", o, {105, -190, 0}, {180, 70}, popup, &watch, kButton, 16);
+    popup->ButtonWatchAds = button("ButtonWatchAds", o, {0, -122, 0}, {260, 64}, popup, &watch, kButton, 17);
     popup->TextWatchAds = watch;
+    platform::Text* thanks = nullptr;
+    popup->ButtonThanks = button("ButtonThanks", o, {0, -200, 0}, {200, 60}, popup, &thanks, kButtonGrey);
+    popup->TextThanks = thanks;
     o->setActive(false);
 }
 
