@@ -145,8 +145,8 @@ SceneObject* onOff(Row r, const std::string& prefix, const char* knobName, Popup
 }
 
 platform::Text* rowLabel(Row r, const char* name, const char* key = nullptr) {
-    if (key) return keyLabel(name, r.root, {-125, 0, 0}, {210, 50}, 20, key, TextAnchor::MiddleLeft);
-    return label(name, r.root, {-125, 0, 0}, {210, 50}, 20, "", Color::white(), TextAnchor::MiddleLeft);
+    if (key) return keyLabel(name, r.root, {-125, 0, 0}, {210, 50}, 18, key, TextAnchor::MiddleLeft);
+    return label(name, r.root, {-125, 0, 0}, {210, 50}, 18, "", Color::white(), TextAnchor::MiddleLeft);
 }
 
 // The "?" beside a row, answered by the information notice (linked once it exists).
@@ -219,14 +219,14 @@ void buildOption(Engine* engine, SceneObject* holder) {
     }
 
     Row language = row("RowLanguage", o, -160);
-    keyLabel("TextLanguageLabel", language.root, {-125, 0, 0}, {210, 50}, 20, "Language",
+    keyLabel("TextLanguageLabel", language.root, {-125, 0, 0}, {210, 50}, 18, "Language",
              TextAnchor::MiddleLeft);
     platform::Text* code = nullptr;
     button("ButtonLanguage", language.root, {113, 0, 0}, {146, 44}, popup, &code, kButtonBlue, 22);
     popup->TextLanguage = code;
 
     // The rating invitation above its button, then the game-services screens.
-    platform::Text* invite = keyLabel("textRateUs", o, {0, -228, 0}, {460, 56}, 16, "Rate and review");
+    platform::Text* invite = keyLabel("textRateUs", o, {0, -230, 0}, {470, 76}, 14, "Rate and review");
     popup->textRateUs = invite;
     platform::Text* rate = nullptr;
     button("ButtonRateUs", o, {-150, -300, 0}, {136, 56}, popup, &rate, Color{0.85f, 0.55f, 0.15f, 1}, 18);
