@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupDailyGift.h"
 #include "ui/PopupFixture.h"
 #include "ui/PopupGetDiamond.h"
@@ -181,6 +182,21 @@ TEST_F(OptionPopups, MedalLevelupStepOpensFromStageThree) {
         EXPECT_EQ(pdb->optionMedalLevelup, c.expected);
         EXPECT_FLOAT_EQ(knobX("SelectedLevelup"), c.knob);
     }
+}
+
+TEST_F(OptionPopups, AnOpenedLevelupStepRedrawsTheMedalRowsCost) {
+    start([](PlayerDatabase& r) { r.playerCurrentStage = 3; });
+    ASSERT_FALSE(engine->arrayMedalPrefab.empty());
+    auto* row = engine->arrayMedalPrefab[0].get();
+    ASSERT_NE(row, nullptr);
+    SceneObject* cost = row->gameObject()->findChild("ButtonUpgrade/LayoutHorizontalUpgrade/TextGold");
+    ASSERT_NE(cost, nullptr);
+    platform::Text* price = cost->getComponent<platform::Text>();
+    const std::string single = price->text;
+    openOptions();
+    ASSERT_TRUE(g->tap("Levelup_2"));
+    EXPECT_NE(price->text, single) << "five levels cost more than one";
+    EXPECT_EQ(price->text, pdb->ArrayMedal[0].getCostUpgrade(*pdb).print());
 }
 
 TEST_F(OptionPopups, NotationSwitchReprintsTheGoldAtOnceAndIsStored) {
