@@ -30,17 +30,18 @@ using platform::Vec3;
 
 namespace {
 
+using content::kPanel;
+using content::kPanelEdge;
+using content::kTitle;
+using content::kButton;
+
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 const Color kRowBg{0.24f, 0.21f, 0.3f, 1};
-const Color kPanel{0.13f, 0.12f, 0.19f, 0.97f};
-const Color kPanelEdge{0.93f, 0.78f, 0.35f, 1};
-const Color kTitle{1.0f, 0.86f, 0.35f, 1};
 const Color kBarBg{0.08f, 0.07f, 0.1f, 1};
 const Color kBar{0.98f, 0.78f, 0.2f, 1};
 const Color kGold{1.0f, 0.9f, 0.45f, 1};
 const Color kSoft{0.8f, 0.95f, 0.8f, 1};
 const Color kBadge{0.85f, 0.15f, 0.2f, 1};
-const Color kButton{0.25f, 0.62f, 0.3f, 1};
 const Color kButtonClose{0.72f, 0.3f, 0.36f, 1};
 
 using content::rect;

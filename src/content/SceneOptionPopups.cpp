@@ -1,4 +1,5 @@
 #include "content/SceneOptionPopups.h"
+#include "content/SceneBuild.h"
 
 #include <string>
 
@@ -25,26 +26,19 @@ using platform::Vec3;
 
 namespace {
 
+using content::kPanel;
+using content::kPanelEdge;
+using content::kTitle;
+using content::kButton;
+
 // Canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
-const Color kPanel{0.13f, 0.12f, 0.19f, 0.97f};
-const Color kPanelEdge{0.93f, 0.78f, 0.35f, 1};
-const Color kTitle{1.0f, 0.86f, 0.35f, 1};
-const Color kButton{0.25f, 0.62f, 0.3f, 1};
 const Color kButtonBlue{0.27f, 0.45f, 0.8f, 1};
 const Color kButtonGrey{0.42f, 0.42f, 0.48f, 1};
 const Color kTrack{0.06f, 0.06f, 0.1f, 1};
 const Color kKnob{0.3f, 0.7f, 0.35f, 1};
 const Color kClear{1, 1, 1, 0};
 
-SceneObject* rect(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                  Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    auto* r = o->addComponent<platform::RectTransform>();
-    r->size = size;
-    r->pivot = pivot;
-    return o;
-}
+using content::rect;
 
 platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,
                        bool blocks = false, const char* sprite = nullptr, Vec2 pivot = {0.5f, 0.5f}) {

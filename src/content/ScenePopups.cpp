@@ -30,11 +30,12 @@ using platform::Vec3;
 
 namespace {
 
+using content::kPanel;
+using content::kPanelEdge;
+using content::kTitle;
+using content::kButton;
+
 // Positions are canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
-const Color kPanel{0.13f, 0.12f, 0.19f, 0.97f};
-const Color kPanelEdge{0.93f, 0.78f, 0.35f, 1};
-const Color kTitle{1.0f, 0.86f, 0.35f, 1};
-const Color kButton{0.25f, 0.62f, 0.3f, 1};
 const Color kBubble{1.0f, 0.97f, 0.86f, 1};
 const Color kBubbleText{0.2f, 0.15f, 0.1f, 1};
 

@@ -24,8 +24,9 @@ using platform::Vec3;
 
 namespace {
 
+using content::kTitle;
+
 // Positions are canvas pixels inside a tab panel (540 x 440, origin at its centre, y up).
-const Color kTitle{1.0f, 0.86f, 0.35f, 1};
 const Color kSoft{0.85f, 0.85f, 0.95f, 1};
 const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 const Color kProgress{0.3f, 0.85f, 0.35f, 1};
