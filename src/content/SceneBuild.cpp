@@ -14,4 +14,20 @@ platform::SceneObject* rect(const char* name, platform::SceneObject* parent, pla
     return o;
 }
 
+platform::Text* addText(platform::SceneObject* o, int fontSize, platform::Color color,
+                        platform::TextAnchor anchor, bool wrap, bool outline) {
+    auto* t = o->addComponent<platform::Text>();
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = anchor;
+    t->wrap = wrap;
+    t->raycastTarget = false;
+    if (outline) {
+        auto* edge = o->addComponent<platform::Outline>();
+        edge->effectColor = platform::Color{0, 0, 0, 0.75f};
+        edge->effectDistance = 2;
+    }
+    return t;
+}
+
 } // namespace content

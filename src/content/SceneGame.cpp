@@ -64,16 +64,8 @@ platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2
                       platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter,
                       Color color = Color::white()) {
     SceneObject* o = rect(name, parent, position, size);
-    auto* t = o->addComponent<platform::Text>();
+    auto* t = content::addText(o, fontSize, color, anchor, false, true);
     t->text = words;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = anchor;
-    t->wrap = false;
-    t->raycastTarget = false;
-    auto* outline = o->addComponent<platform::Outline>();
-    outline->effectColor = Color{0, 0, 0, 0.75f};
-    outline->effectDistance = 2;
     return t;
 }
 

@@ -61,17 +61,7 @@ platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2
                       Color color = Color::white(), TextAnchor anchor = TextAnchor::MiddleCenter,
                       bool wrap = false, Vec2 pivot = {0.5f, 0.5f}, bool outline = true) {
     SceneObject* o = rect(name, parent, position, size, pivot);
-    auto* t = o->addComponent<platform::Text>();
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = anchor;
-    t->wrap = wrap;
-    t->raycastTarget = false;
-    if (outline) {
-        auto* edge = o->addComponent<platform::Outline>();
-        edge->effectColor = Color{0, 0, 0, 0.75f};
-        edge->effectDistance = 2;
-    }
+    auto* t = content::addText(o, fontSize, color, anchor, wrap, outline);
     return t;
 }
 

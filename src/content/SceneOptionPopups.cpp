@@ -54,16 +54,8 @@ platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2
                       const std::string& words = "", Color color = Color::white(),
                       TextAnchor anchor = TextAnchor::MiddleCenter, bool wrap = true) {
     SceneObject* o = rect(name, parent, position, size);
-    auto* t = o->addComponent<platform::Text>();
+    auto* t = content::addText(o, fontSize, color, anchor, wrap, true);
     t->text = words;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = anchor;
-    t->wrap = wrap;
-    t->raycastTarget = false;
-    auto* edge = o->addComponent<platform::Outline>();
-    edge->effectColor = Color{0, 0, 0, 0.75f};
-    edge->effectDistance = 2;
     return t;
 }
 

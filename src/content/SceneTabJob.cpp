@@ -44,15 +44,7 @@ platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec
 platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
                       TextAnchor anchor = TextAnchor::MiddleCenter, bool wrap = false) {
     SceneObject* o = rect(name, parent, position, size);
-    auto* t = o->addComponent<platform::Text>();
-    t->fontSize = fontSize;
-    t->color = Color::white();
-    t->alignment = anchor;
-    t->wrap = wrap;
-    t->raycastTarget = false;
-    auto* edge = o->addComponent<platform::Outline>();
-    edge->effectColor = Color{0, 0, 0, 0.75f};
-    edge->effectDistance = 2;
+    auto* t = content::addText(o, fontSize, Color::white(), anchor, wrap, true);
     return t;
 }
 

@@ -48,15 +48,7 @@ platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2
                       Color color = Color::white(), TextAnchor anchor = TextAnchor::MiddleCenter,
                       bool wrap = false) {
     SceneObject* o = rect(name, parent, position, size);
-    auto* t = o->addComponent<platform::Text>();
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = anchor;
-    t->wrap = wrap;
-    t->raycastTarget = false;
-    auto* outline = o->addComponent<platform::Outline>();
-    outline->effectColor = Color{0, 0, 0, 0.75f};
-    outline->effectDistance = 2;
+    auto* t = content::addText(o, fontSize, color, anchor, wrap, true);
     return t;
 }
 
