@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include "platform/AssetGenerator.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,8 @@ GameHarness::GameHarness(GameHarnessOptions options) : options_(std::move(option
 
 GameHarness::~GameHarness() {
     kill();
+    // The placeholder pictures and sounds that boot() installed go with the game.
+    platform::AssetGenerator::install(nullptr);
     if (ownsDataDir_) {
         std::error_code ec;
         fs::remove_all(dataDir_, ec);
