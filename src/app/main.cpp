@@ -14,8 +14,9 @@
 #include "platform/App.h"
 #include "platform/DateTime.h"
 #include "platform/Runtime.h"
+#include "platform/Script.h"
+#include "platform/ScriptPlayer.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/Script.h"
 #include "platform/sdl/SdlAssetFiles.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -23,7 +24,10 @@ namespace {
 
 constexpr const char* usage =
     "usage: tessarine [--data-dir DIR] [--headless] [--seconds S] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "                 [--seed N] [--script FILE] [--screenshot FILE] [--language en|id|de]\n";
+    "                 [--seed N] [--script FILE] [--screenshot FILE] [--language en|id|de]\n"
+    "  --script FILE  timed input, one action a line, T in seconds of game time:\n"
+    "                 T tap NAME, T drag FROM TO, T key K, T pause, T resume, T away MINUTES,\n"
+    "                 T screenshot FILE, T quit\n";
 
 struct CommandLine {
     std::string dataDir;
@@ -170,9 +174,13 @@ int main(int argc, char** argv) {
     // Pictures and sounds under assets/ take the place of the content's placeholders.
     platform::SdlAssetFiles::install(runtime.resources(), platform::SdlAssetFiles::defaultRoot(), 100);
 
-    // The headless backend runs the frames without a window and plays the script in both modes.
-    platform::HeadlessBackend backend(std::move(script));
+    // Headless, the backend plays the script; with a window, a script player of its own feeds the window.
+    platform::HeadlessBackend backend(cl.headless ? std::move(script)
+                                                  : std::vector<platform::ScriptAction>{});
     backend.setInterruptFlag(&interrupted);
+    platform::ScriptPlayer windowScript(cl.headless ? std::vector<platform::ScriptAction>{}
+                                                    : std::move(script));
+    windowScript.setInterruptFlag(&interrupted);
     std::unique_ptr<platform::SdlBackend> window;
     std::unique_ptr<platform::SdlBackend> offscreen;
     if (cl.headless) {
@@ -190,10 +198,7 @@ int main(int argc, char** argv) {
     } else {
         window = std::make_unique<platform::SdlBackend>();
         window->attach(runtime);
-        window->setScriptDriver(&backend);
-        backend.setScreenshotWriter([&window](platform::Runtime& rt, const std::string& path) {
-            return window->writeScreenshot(rt, path);
-        });
+        window->setScriptPlayer(&windowScript);
         runtime.setBackend(window.get());
     }
     std::signal(SIGINT, onInterrupt);

@@ -44,6 +44,7 @@ void InputState::beginFrame() {
     mouseDown.fill(false);
     mouseUp.fill(false);
     pointers.clear();
+    wheel = Vec2{};
 }
 
 void InputState::pressKey(Key key) {

@@ -34,6 +34,7 @@ struct InputState {
     std::array<bool, keyCount> held{}, down{}, up{};
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mousePosition;
+    Vec2 wheel; // mouse-wheel notches turned in this frame (y > 0 away from the player)
     std::vector<PointerSample> pointers;
 
     // Clears the edges of the previous frame; held state stays.

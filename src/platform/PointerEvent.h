@@ -16,6 +16,7 @@ struct PointerEvent {
     Ref<SceneObject> pointerCurrentRaycast; // topmost raycast target under the pointer now (may be empty)
     Ref<SceneObject> pointerPress;          // object that received the press
     bool dragging = false;
+    Vec2 scrollDelta; // mouse-wheel notches, for a scroll handler
 };
 
 // UI press and release. The release goes to the object that took the press, wherever the pointer is then.
@@ -33,6 +34,13 @@ class DragHandler {
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
+};
+
+// The mouse wheel over a UI element: the nearest handler upwards from the object under the mouse.
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEvent&) {}
 };
 
 // A tap on a world object (a sprite) that no UI element above it took.

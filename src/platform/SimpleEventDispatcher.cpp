@@ -88,6 +88,14 @@ SceneObject* SimpleEventDispatcher::raycast(Runtime& runtime, Vec2 screenPositio
 }
 
 void SimpleEventDispatcher::process(Runtime& runtime, const InputState& input) {
+    if (input.wheel.x != 0 || input.wheel.y != 0) {
+        SceneObject* under = raycast(runtime, input.mousePosition);
+        PointerEvent ev;
+        ev.position = ev.pressPosition = input.mousePosition;
+        ev.pointerCurrentRaycast = under;
+        ev.scrollDelta = input.wheel;
+        sendTo<ScrollHandler>(handlerObject<ScrollHandler>(under), [&](ScrollHandler& h) { h.onScroll(ev); });
+    }
     for (const PointerSample& s : input.pointers) {
         SceneObject* under = s.target ? s.target.get() : raycast(runtime, s.position);
         PointerState& st = pointers_[s.id];

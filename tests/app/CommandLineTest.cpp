@@ -47,6 +47,8 @@ TEST(CommandLine, BadScriptLinesAreNamedByLine) {
              {"-1 quit", "expected a time"},
              {"1 key F", "unknown key"},
              {"1 tap", "tap needs an object name"},
+             {"1 drag SlotA", "drag needs two object names"},
+             {"1 drag SlotA SlotB SlotC", "drag needs two object names"},
              {"1 away", "away needs minutes"},
              {"1 away -5", "away needs minutes"},
              {"1 pause now", "pause takes nothing"},

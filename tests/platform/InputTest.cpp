@@ -8,7 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/Script.h"
+#include "platform/Script.h"
+#include "platform/ScriptPlayer.h"
 
 using namespace platform;
 
@@ -21,6 +22,22 @@ struct Button : Component, PointerHandler {
     void onPointerUp(const PointerEvent& e) override {
         log->push_back(gameObject()->name + ":up" + (Input::getMouseButtonUp(0) ? "+release" : ""));
         EXPECT_EQ(e.pointerPress.get(), gameObject());
+    }
+};
+
+// A draggable UI element that records its handlers and what was under the pointer at the end.
+struct Draggable : Component, PointerHandler, DragHandler {
+    Lines* log;
+    explicit Draggable(Lines* l) : log(l) {}
+    void onPointerDown(const PointerEvent&) override { log->push_back("down"); }
+    void onPointerUp(const PointerEvent&) override { log->push_back("up"); }
+    void onBeginDrag(const PointerEvent&) override { log->push_back("begin"); }
+    void onDrag(const PointerEvent&) override {
+        if (log->back() != "drag") log->push_back("drag");
+    }
+    void onEndDrag(const PointerEvent& e) override {
+        SceneObject* under = e.pointerCurrentRaycast.get();
+        log->push_back("end over " + (under ? under->name : std::string("nothing")));
     }
 };
 
@@ -53,6 +70,38 @@ TEST(Input, ScriptedTapPressesInOneFrameAndReleasesInTheNext) {
     EXPECT_EQ(log, (Lines{"ButtonTabMedal:down", "ButtonTabMedal:up+release"}));
     rt.frame();
     EXPECT_FALSE(Input::getMouseButtonUp(0));
+}
+
+TEST(Input, ScriptedDragPressesOnOneObjectAndReleasesOverTheOther) {
+    auto parsed = parseScript("0.1 drag SlotA SlotB\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.actions[0].argument, "SlotA");
+    EXPECT_EQ(parsed.actions[0].target, "SlotB");
+
+    Runtime rt(quietOptions());
+    HeadlessBackend backend(parsed.actions);
+    rt.setBackend(&backend);
+    Lines log;
+    auto slot = [&](const char* name, Vec3 pos) {
+        SceneObject* o = createObject(name);
+        o->setLocalPosition(pos);
+        o->addComponent<RectTransform>()->size = {80, 80};
+        o->addComponent<Image>();
+        return o;
+    };
+    slot("SlotA", {100, 100, 0})->addComponent<Draggable>(&log);
+    slot("SlotB", {300, 100, 0});
+    for (int i = 0; i < 8 && log.empty(); ++i)
+        rt.frame();
+    EXPECT_EQ(log, (Lines{"down"}));
+    EXPECT_TRUE(Input::getMouseButton(0));
+    EXPECT_FALSE(backend.scriptFinished()) << "the drag is still under way";
+    for (int i = 0; i < ScriptPlayer::dragMoveFrames + 1; ++i)
+        rt.frame();
+    EXPECT_EQ(log, (Lines{"down", "begin", "drag", "up", "end over SlotB"}));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 300);
+    EXPECT_TRUE(backend.scriptFinished());
 }
 
 TEST(Input, KeyEdgesLastOneFrame) {

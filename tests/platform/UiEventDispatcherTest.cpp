@@ -172,6 +172,21 @@ TEST_F(UiEvents, ScrollViewTakesTheDragOfItsRows) {
     scroll->scrollByPixels(Vec2{0, -5000});
     EXPECT_FLOAT_EQ(content->localPosition().y, 100) << "back at the top, not beyond";
     scroll->scrollByPixels(Vec2{0, 400});
+    EXPECT_FLOAT_EQ(content->localPosition().y, 500);
+
+    // The wheel reaches the scroll view under the mouse through the dispatch: a notch down is 40 pixels.
+    InputState wheel;
+    wheel.mousePosition = Vec2{100, 170};
+    wheel.wheel = Vec2{0, 1};
+    dispatcher.process(*runtime, wheel);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 460);
+    wheel.wheel = Vec2{0, -2};
+    dispatcher.process(*runtime, wheel);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 500) << "clamped at the bottom";
+    wheel.mousePosition = Vec2{400, 400}; // beside the view: nothing scrolls
+    wheel.wheel = Vec2{0, 3};
+    dispatcher.process(*runtime, wheel);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 500);
 
     scroll->setEnabled(false); // held buttons switch their scroll view off
     send(PointerPhase::Began, {100, 170});

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,19 +6,18 @@
 #include "platform/AudioOutput.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
-#include "platform/headless/Script.h"
+#include "platform/ScriptPlayer.h"
 
 namespace platform {
 
-// No window, no sound: fixed 1/60 s frames as fast as the machine goes, input from a script or from tests.
-// A tap presses on the named object in one frame and releases in the next (pointer button 0 included);
-// a key goes down in one frame and up in the next.
+// No window, no sound: fixed 1/60 s frames as fast as the machine goes, input from a script or from tests
+// (played by a ScriptPlayer).
 class HeadlessBackend : public Backend {
   public:
     explicit HeadlessBackend(std::vector<ScriptAction> script = {});
 
     double frameDelta() override { return 1.0 / 60.0; }
-    bool beginFrame(Runtime& runtime, InputState& input) override;
+    bool beginFrame(Runtime& runtime, InputState& input) override { return player_.play(runtime, input); }
     void draw(Runtime&) override {}
     void endFrame(Runtime&) override {}
     AudioOutput& audio() override { return audio_; }
@@ -37,28 +35,22 @@ class HeadlessBackend : public Backend {
         screenshotWriter_ = std::move(writer);
     }
     // When set and true, the next frame ends the run (an interrupt from the terminal).
-    void setInterruptFlag(const std::atomic<bool>* flag) { interrupt_ = flag; }
+    void setInterruptFlag(const std::atomic<bool>* flag) { player_.setInterruptFlag(flag); }
 
     // Input for the next frame, for tests.
-    void queueTap(std::string objectName);
-    void queueKey(Key key);
-    void queueAction(ScriptAction action);
-    bool scriptFinished() const { return next_ >= script_.size() && queued_.empty(); }
+    ScriptPlayer& player() { return player_; }
+    void queueTap(std::string objectName) { player_.queueTap(std::move(objectName)); }
+    void queueDrag(std::string from, std::string to) { player_.queueDrag(std::move(from), std::move(to)); }
+    void queueKey(Key key) { player_.queueKey(key); }
+    void queueAction(ScriptAction action) { player_.queueAction(std::move(action)); }
+    bool scriptFinished() const { return player_.finished(); }
 
   private:
-    void apply(Runtime& runtime, InputState& input, const ScriptAction& action);
-
-    std::vector<ScriptAction> script_;
-    size_t next_ = 0;
-    std::vector<ScriptAction> queued_;
-    std::vector<Key> releaseKeys_;
-    std::vector<PointerSample> releasePointers_;
-    int nextPointerId_ = 1;
+    ScriptPlayer player_;
     SilentAudioOutput audio_;
     int width_ = 540;
     int height_ = 960;
     std::function<bool(Runtime&, const std::string&)> screenshotWriter_;
-    const std::atomic<bool>* interrupt_ = nullptr;
 };
 
 } // namespace platform

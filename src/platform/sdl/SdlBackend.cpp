@@ -10,13 +10,11 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/ScriptPlayer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMeasure.h"
-#include "platform/SceneObject.h"
-#include "platform/ui/ScrollRect.h"
 
 namespace platform {
 namespace {
@@ -158,7 +156,7 @@ void SdlBackend::setMinimised(Runtime& runtime, bool minimised) {
 
 bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
     SDL_Event e;
-    bool keepGoing = !script_ || script_->beginFrame(runtime, input);
+    bool keepGoing = !script_ || script_->play(runtime, input);
     auto pointer = [&](int id, PointerPhase phase, float x, float y) {
         PointerSample s;
         s.id = id;
@@ -233,16 +231,11 @@ bool SdlBackend::beginFrame(Runtime& runtime, InputState& input) {
                         static_cast<float>(e.motion.y));
             break;
         case SDL_MOUSEWHEEL: {
-            // The wheel scrolls the scroll view under the mouse, as dragging would.
-            SceneObject* hit = runtime.events().raycast(runtime, input.mousePosition);
-            for (SceneObject* o = hit; o; o = o->parent()) {
-                if (auto* scroll = o->getComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) {
-                    float step = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -40.0f : 40.0f;
-                    scroll->scrollByPixels(
-                        Vec2{-static_cast<float>(e.wheel.x) * step, -static_cast<float>(e.wheel.y) * step});
-                    break;
-                }
-            }
+            // Notches away from the player count up; the event dispatch hands them to what is under the
+            // mouse.
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.wheel = input.wheel +
+                          Vec2{static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip};
             break;
         }
         case SDL_FINGERDOWN:

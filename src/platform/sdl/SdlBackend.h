@@ -16,7 +16,7 @@ struct SDL_Surface;
 
 namespace platform {
 
-class HeadlessBackend;
+class ScriptPlayer;
 class SdlAudio;
 class SdlFonts;
 class SdlRenderer;
@@ -55,8 +55,8 @@ class SdlBackend : public Backend {
     void openUrl(const std::string& url) override;
     void setTargetFrameRate(int fps) override { targetFps_ = fps > 0 ? fps : 60; }
 
-    // Timed script input (taps, keys, pause, screenshots) played alongside the player's own.
-    void setScriptDriver(HeadlessBackend* driver) { script_ = driver; }
+    // Timed script input (taps, drags, keys, pause, screenshots) played alongside the player's own.
+    void setScriptPlayer(ScriptPlayer* player) { script_ = player; }
 
     bool hasWindow() const { return window_ != nullptr; }
     std::shared_ptr<SdlFonts> fonts() const { return fonts_; }
@@ -80,7 +80,7 @@ class SdlBackend : public Backend {
     uint64_t lastCounter_ = 0;
     uint64_t frameStart_ = 0;
     int64_t framesDrawn_ = 0;
-    HeadlessBackend* script_ = nullptr;
+    ScriptPlayer* script_ = nullptr;
     int touchPointer_ = -1; // the finger that acts as pointer 0
     int64_t touchFinger_ = 0;
 };

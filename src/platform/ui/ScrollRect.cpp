@@ -128,6 +128,10 @@ void ScrollRect::onUpdate() {
     o->setLocalPosition(p);
 }
 
+void ScrollRect::onScroll(const PointerEvent& e) {
+    scrollByPixels(Vec2{-e.scrollDelta.x * wheelStep, -e.scrollDelta.y * wheelStep});
+}
+
 void ScrollRect::scrollByPixels(Vec2 pixels) {
     if (!content || !isActiveAndEnabled()) return;
     Vec3 a = toContentParent(Vec2{0, 0}), b = toContentParent(pixels);

@@ -10,7 +10,7 @@ namespace platform {
 
 class RectTransform;
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -26,6 +26,9 @@ class ScrollRect : public Component, public DragHandler {
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
+    // One wheel notch moves the content wheelStep pixels, as dragging it that far would.
+    void onScroll(const PointerEvent& e) override;
+    static constexpr float wheelStep = 40;
     void onUpdate() override;
     void onDisable() override;
 
