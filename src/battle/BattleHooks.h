@@ -2,6 +2,9 @@
 #include <string>
 
 #include "core/double_vintrel.h"
+#include "data/AdsHooks.h"
+#include "data/AnalyticsHooks.h"
+#include "data/GameServicesHooks.h"
 
 class Achievement;
 class Engine;
@@ -14,24 +17,31 @@ class SceneObject;
 } // namespace platform
 
 // The screens, services and events that the controller calls but that live elsewhere: popups, the
-// medal rows and skill buttons, the shops, the side-job manager, the services manager and the seasonal
-// events. Whoever provides them installs an implementation in `shared`; until then every call is
-// skipped, as a missing object would be, and every question answers no.
+// medal rows and skill buttons, the shops, the side-job manager and the seasonal events. Whoever provides
+// them installs an implementation in `shared`; until then every call is skipped, as a missing object would
+// be, and every question answers no.
 class BattleHooks {
   public:
     static BattleHooks* shared;
 
     virtual ~BattleHooks() = default;
 
-    // Services manager: the controller is linked at start; sign-in is started again.
-    virtual void LinkServices(Engine& engine) { (void)engine; }
-    virtual void AuthenticateGameServices() {}
-    virtual bool isRewardAdsAvailable() { return false; }
-    virtual void achievementIncrement(const std::string& whatID, int steps) { (void)whatID, (void)steps; }
-    virtual void attributionEvent(const std::string& name, const std::string& key, const std::string& value) {
-        (void)name, (void)key, (void)value;
+    // The services moved to their own seams (data/AdsHooks.h, data/GameServicesHooks.h,
+    // data/AnalyticsHooks.h); these forward to them so callers written against this class still work.
+    static void LinkServices(Engine& engine) {
+        if (GameServicesHooks* s = GameServicesHooks::shared) s->LinkServices(engine);
     }
-    virtual void analyticsEvent(const std::string& name) { (void)name; }
+    static void AuthenticateGameServices() {
+        if (GameServicesHooks* s = GameServicesHooks::shared) s->AuthenticateGameServices();
+    }
+    static bool isRewardAdsAvailable() { return AdsHooks::available(); }
+    static void achievementIncrement(const std::string& whatID, int steps) {
+        GameServicesHooks::increment(whatID, steps);
+    }
+    static void attributionEvent(const std::string& name, const std::string& key, const std::string& value) {
+        AnalyticsHooks::attribution(name, key, value);
+    }
+    static void analyticsEvent(const std::string& name) { AnalyticsHooks::event(name); }
 
     // Redraws the side-job tab; by default the job manager of the scene does it (reach it directly as
     // `JobManager::sharedJobManager`).

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/BattleHooks.h"
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "core/AssetManager.h"
@@ -14,6 +13,7 @@
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
 #include "data/Achievement.h"
+#include "data/GameServicesHooks.h"
 #include "data/JobHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
@@ -292,7 +292,7 @@ void ButtonSkill::ButtonClick(const std::string& what) {
         pdb->achievementUseSkills < INT32_MAX ? pdb->achievementUseSkills + 1 : INT32_MAX;
     pdb->TryClearAchievement(Achievement::enumNumberUsed::achievementUseSkills,
                              double_vintrel(pdb->achievementUseSkills), e);
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->achievementIncrement("achievement_active_player", 1);
+    GameServicesHooks::increment("achievement_active_player");
     JobHooks::increment(Job::enumJobName::UseSkills, 1);
 }
 

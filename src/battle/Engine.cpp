@@ -18,7 +18,10 @@
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
 #include "data/Achievement.h"
+#include "data/AdsHooks.h"
+#include "data/AnalyticsHooks.h"
 #include "data/Equipment.h"
+#include "data/GameServicesHooks.h"
 #include "data/Guardian.h"
 #include "data/JobHooks.h"
 #include "data/MedalEventPig.h"
@@ -169,12 +172,12 @@ void Engine::onStart() {
     double& gold = pdb->achievementCollectGold._Value;
     if (!std::isfinite(gold) || !(gold < 1.7976931348623157e308)) gold = 10.0;
 
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->LinkServices(*this);
+    if (GameServicesHooks* services = GameServicesHooks::shared) services->LinkServices(*this);
     if (SceneObject* loading = popupLoading.get()) {
         loading->setLocalPosition({0, 0, 0});
         loading->setActive(true);
     }
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->AuthenticateGameServices();
+    if (GameServicesHooks* services = GameServicesHooks::shared) services->AuthenticateGameServices();
     if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->Ctr();
     schedule("TimerStart", platform::App::isEditor() ? 0.1f : 0.6f, &Engine::TimerStart);
 }
@@ -656,20 +659,18 @@ void Engine::killSelectedEnemy(EnemyPrefab& enemy) {
         pdb->achievementBeatBosses = addSaturated(pdb->achievementBeatBosses, 1);
         pdb->TryClearAchievement(Used::achievementBeatBosses, double_vintrel(pdb->achievementBeatBosses),
                                  this);
-        ServiceHooks::unlock("achievement_first_blood");
-        if (BattleHooks* hooks = BattleHooks::shared)
-            hooks->achievementIncrement("achievement_boss_hunter", 1);
+        GameServicesHooks::unlock("achievement_first_blood");
+        GameServicesHooks::increment("achievement_boss_hunter");
         JobHooks::increment(Job::enumJobName::BeatBosses, 1);
     } else {
         pdb->achievementBeatEnemies = addSaturated(pdb->achievementBeatEnemies, 1);
         pdb->TryClearAchievement(Used::achievementBeatEnemies, double_vintrel(pdb->achievementBeatEnemies),
                                  this);
-        if (BattleHooks* hooks = BattleHooks::shared)
-            hooks->achievementIncrement("achievement_loyal_warrior", 1);
+        GameServicesHooks::increment("achievement_loyal_warrior");
         JobHooks::increment(Job::enumJobName::BeatEnemies, 1);
         if (monster.isTreasureChest) {
             JobHooks::increment(Job::enumJobName::BeatTreasureChest, 1);
-            ServiceHooks::unlock("achievement_treasure_hunter");
+            GameServicesHooks::unlock("achievement_treasure_hunter");
         }
     }
 
@@ -887,8 +888,8 @@ void Engine::AddMedal(const Medal& what) {
 void Engine::MedalCheckAchievement() {
     const int count = static_cast<int>(pdb->ArrayMedal.size());
     pdb->TryClearAchievement(Achievement::enumNumberUsed::achievementHaveMedal, double_vintrel(count), this);
-    if (count > 5) ServiceHooks::unlock("achievement_small_collections");
-    if (count >= 20) ServiceHooks::unlock("achievement_large_collections");
+    if (count > 5) GameServicesHooks::unlock("achievement_small_collections");
+    if (count >= 20) GameServicesHooks::unlock("achievement_large_collections");
 }
 
 void Engine::AddLootMedal() {
@@ -1128,8 +1129,7 @@ void Engine::RefreshButtonTopLeft() {
         setActive(ButtonDailyOffer, false);
         return;
     }
-    BattleHooks* hooks = BattleHooks::shared;
-    if (hooks && hooks->isRewardAdsAvailable()) {
+    if (AdsHooks::available()) {
         setActive(ButtonDailyOffer, true);
     } else {
         setActive(ButtonDailyOffer, false);
@@ -1240,8 +1240,7 @@ void Engine::ChangeTab(const std::string& what) {
         debugAdgate += 1;
         if (debugAdgate > 4) {
             if (platform::Text* fps = TextFpsCounter.get()) fps->gameObject()->setActive(true);
-            if (BattleHooks* hooks = BattleHooks::shared)
-                hooks->attributionEvent("achievementHighestStage_100", "Rebirth Counter",
+            AnalyticsHooks::attribution("achievementHighestStage_100", "Rebirth Counter",
                                         std::to_string(pdb->rebirthCounter));
         }
         cancel("resetDebugAdgate");
@@ -1619,7 +1618,7 @@ void Engine::unlockPhaseTwo() {
     ParticleManager::Create("ParticlePhaseTwo", 0.0f, -1.7f);
     schedule("showPopupGuardian", 1.0f, &Engine::showPopupGuardian);
     SoundManager::playAudio("sfxClick");
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->analyticsEvent("HasUnlockPhaseTwoGuardian");
+    AnalyticsHooks::event("HasUnlockPhaseTwoGuardian");
     RefreshTabGuardian();
 }
 
@@ -1628,9 +1627,8 @@ void Engine::showPopupGuardian() {
 }
 
 void Engine::watchVideo(const std::string& tag, SceneObject* button) {
-    BattleHooks* hooks = BattleHooks::shared;
-    if (hooks && hooks->isRewardAdsAvailable()) {
-        if (PopupHooks* popups = PopupHooks::shared) popups->ShowRewardAds(tag);
+    if (AdsHooks::available()) {
+        AdsHooks::show(tag);
         return;
     }
     if (NumberManager* numbers = numberManager.get())
@@ -1679,7 +1677,6 @@ void Engine::CompleteCrafting() {
     JobHooks::increment(Job::enumJobName::EquipmentCraft, 1);
     pdb->TryClearAchievement(Achievement::enumNumberUsed::achievementCraftEquipment,
                              double_vintrel(pdb->achievementEquipmentCrafted), this);
-    if (BattleHooks* hooks = BattleHooks::shared)
-        hooks->achievementIncrement("achievement_i_am_a_blacksmith", 1);
+    GameServicesHooks::increment("achievement_i_am_a_blacksmith");
     SaveGame();
 }

@@ -102,7 +102,7 @@ void Equipment::ctrGoldEquipment(EngineHooks*) {
     level = 10;
     exp = 0.0f;
     maxExp = 100.0f;
-    ServiceHooks::unlock("achievement_silence_is_golden");
+    GameServicesHooks::unlock("achievement_silence_is_golden");
     equipRarity = Legendary;
     RandomizeSprite();
     RandomizePrefixSuffix();
@@ -112,7 +112,7 @@ void Equipment::ctrPurpleEquipment(EngineHooks*) {
     level = 5;
     exp = 0.0f;
     maxExp = 100.0f;
-    ServiceHooks::unlock("achievement_purple_is_the_new_black");
+    GameServicesHooks::unlock("achievement_purple_is_the_new_black");
     equipRarity = Epic;
     RandomizeSprite();
     RandomizePrefixSuffix();
@@ -148,7 +148,7 @@ void Equipment::RandomizeSprite() {
     }
     nama = kind->nama;
     SpriteName = std::string("equipment/") + kind->sprite;
-    if (kind == &kWeapons.front()) ServiceHooks::unlock("achievement_i_have_brush_my_teeth");
+    if (kind == &kWeapons.front()) GameServicesHooks::unlock("achievement_i_have_brush_my_teeth");
 }
 
 void Equipment::RandomizeRarity(EngineHooks* engine, int32_t hours) {
@@ -168,7 +168,7 @@ void Equipment::RandomizeRarity(EngineHooks* engine, int32_t hours) {
     if (r < epic) {
         equipRarity = Epic;
         if (pdb) pdb->pityTimerEpic = 0;
-        ServiceHooks::unlock("achievement_purple_is_the_new_black");
+        GameServicesHooks::unlock("achievement_purple_is_the_new_black");
         return;
     }
     if (r < epic + uncommon)

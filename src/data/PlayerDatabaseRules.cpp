@@ -353,8 +353,8 @@ void PlayerDatabase::ProgressMiniStage(EngineHooks* engine) {
         achievementHighestStage = stage;
         TryClearAchievement(Achievement::enumNumberUsed::achievementHighestStage,
                             double_vintrel(double(stage)), engine);
-        if (stage >= 100) ServiceHooks::unlock("achievement_the_explorer");
-        ServiceHooks::submit("leaderboard_the_greatest_adventurer", stage);
+        if (stage >= 100) GameServicesHooks::unlock("achievement_the_explorer");
+        GameServicesHooks::submit("leaderboard_the_greatest_adventurer", stage);
     }
 
     if (stage % 5 == 1) {

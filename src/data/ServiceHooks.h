@@ -2,21 +2,19 @@
 #include <cstdint>
 #include <string>
 
-// The game-services account and the text lookup as the game rules see them. The services manager
-// installs an implementation in `shared`; until one exists, reports are dropped and lookups go
-// straight to the language manager (which answers "" before it exists).
+#include "data/GameServicesHooks.h"
+
+// The text lookup as the game rules see it. The language manager answers until a test installs its
+// own words in `shared`.
 class ServiceHooks {
   public:
     static ServiceHooks* shared;
 
     virtual ~ServiceHooks() = default;
-    // `whatID` is the identifier's configuration name, such as "achievement_the_explorer".
-    virtual void achievementUnlock(const std::string& whatID) = 0;
-    virtual void leaderboardSubmit(const std::string& whatID, int32_t stage) = 0;
     virtual std::string GetStringUI(const std::string& whatIndex) = 0;
 
-    // The calls the rules make; safe with nothing installed.
-    static void unlock(const std::string& whatID);
-    static void submit(const std::string& whatID, int32_t stage);
     static std::string text(const std::string& whatIndex);
+    // Achievement and leaderboard reports go to the game-services account.
+    static void unlock(const std::string& whatID) { GameServicesHooks::unlock(whatID); }
+    static void submit(const std::string& whatID, int32_t stage) { GameServicesHooks::submit(whatID, stage); }
 };

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "battle/Engine.h"
+#include "data/AdsHooks.h"
+#include "data/AnalyticsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
 #include "platform/Clock.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "ui/PopupHooks.h"
 #include "ui/PopupRewardList.h"
 #include "ui/PopupSteps.h"
 #include "ui/objectReward.h"
@@ -91,11 +92,11 @@ void PopupDailyGift::ButtonClick(const std::string& what) {
     if (what == "ButtonDailyOffer") {
         ShowPopup();
     } else if (what == "ButtonWatch") {
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowRewardAds("DailyOffer");
+        AdsHooks::show("DailyOffer");
     } else if (what == "ButtonNo") {
         stampToday();
         HidePopup();
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->analyticsEvent("DailyVideo_NO");
+        AnalyticsHooks::event("DailyVideo_NO");
     } else if (what == "ButtonClose") {
         HidePopup();
     }

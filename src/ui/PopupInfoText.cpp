@@ -1,10 +1,10 @@
 #include "ui/PopupInfoText.h"
 
-#include "battle/BattleHooks.h"
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
+#include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
@@ -112,8 +112,7 @@ void PopupInfoText::ShowButtonRefreshSideJob() {
     if (!button || !e || !e->pdb) return;
     const int stamp = e->pdb->cooldownRefreshJobWatchAds;
     const long long since = static_cast<long long>(Misc::GetCurrentMinutes()) - stamp;
-    BattleHooks* services = BattleHooks::shared;
-    const bool adReady = services && services->isRewardAdsAvailable();
+    const bool adReady = AdsHooks::available();
     const bool cooling = stamp != 0 && since <= Tuning::maxCooldownButtonRefreshJobWatchAds;
     if (cooling || !adReady) {
         button->setActive(false);
@@ -144,6 +143,5 @@ void PopupInfoText::ButtonClick(const std::string& what) {
             return;
         }
     }
-    if (what == "ButtonRefreshSideJob")
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowRewardAds("SkipSideJob");
+    if (what == "ButtonRefreshSideJob") AdsHooks::show("SkipSideJob");
 }

@@ -1,14 +1,13 @@
 #include "ui/PopupOfflineIncome.h"
 
-#include "battle/BattleHooks.h"
 #include "battle/BossManager.h"
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
+#include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "ui/PopupHooks.h"
 #include "ui/PopupSteps.h"
 
 namespace {
@@ -45,9 +44,7 @@ void PopupOfflineIncome::ShowPopup(int minuteOffline, double_vintrel gold_loot,
     setText(TextAdditionalReward, additionalString);
     setText(TextWatchAds, LanguageManager::GetStringUI("TextWatchAdsOffline"));
 
-    BattleHooks* services = BattleHooks::shared;
-    if (platform::SceneObject* watch = ButtonWatchAds.get())
-        watch->setActive(services && services->isRewardAdsAvailable());
+    if (platform::SceneObject* watch = ButtonWatchAds.get()) watch->setActive(AdsHooks::available());
 }
 
 void PopupOfflineIncome::HidePopup() {
@@ -74,6 +71,6 @@ void PopupOfflineIncome::ButtonClick(const std::string& what) {
     if (what == "ButtonThanks") {
         HidePopup();
     } else if (what == "ButtonWatchAds") {
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowRewardAds("DoubleOfflineIncome");
+        AdsHooks::show("DoubleOfflineIncome");
     }
 }

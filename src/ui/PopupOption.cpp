@@ -5,6 +5,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
+#include "data/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
@@ -14,7 +15,6 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "ui/PopupGetDiamond.h"
-#include "ui/PopupHooks.h"
 #include "ui/PopupLanguage.h"
 #include "ui/PopupSteps.h"
 
@@ -148,11 +148,11 @@ void PopupOption::ButtonClick(const std::string& what) {
         return;
     }
     if (what == "ButtonLeaderboard") {
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowLeaderboard();
+        if (GameServicesHooks* services = GameServicesHooks::shared) services->ShowLeaderboard();
         return;
     }
     if (what == "ButtonAchievement") {
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowAchievementBoard();
+        if (GameServicesHooks* services = GameServicesHooks::shared) services->ShowAchievementBoard();
         return;
     }
     if (what == "ButtonLanguage") {
@@ -198,7 +198,7 @@ void PopupOption::ButtonClick(const std::string& what) {
         SoundManager::playAudio("sfxClick_2");
         if (what == "OnlineON") {
             platform::Log::info("save online");
-            if (PopupHooks* hooks = PopupHooks::shared) hooks->SaveToCloud(*pdb);
+            if (GameServicesHooks* services = GameServicesHooks::shared) services->SaveToCloud(*pdb);
         }
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
+#include "data/AdsHooks.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
-#include "ui/PopupHooks.h"
 
 void PopupSteps::Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
                       platform::SceneObject* blackScreen, platform::Vec3 position) {
@@ -21,8 +21,7 @@ void PopupSteps::Show(platform::SceneObject* popup, Engine* engine, unsigned ste
         popup->setLocalScale({1.1f, 1.1f, 1.0f});
         ExtensionMethod::ScaleTo(popup, 1.0f, 0.1f);
     }
-    if (steps & Banner)
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowBannerAds();
+    if (steps & Banner) AdsHooks::banner(true);
 }
 
 void PopupSteps::Hide(platform::SceneObject* popup, Engine* engine, unsigned steps,
@@ -30,8 +29,7 @@ void PopupSteps::Hide(platform::SceneObject* popup, Engine* engine, unsigned ste
     if (engine && (steps & ModalFlag)) engine->TherePopup = false;
     if (popup) popup->setActive(false);
     if (blackScreen && (steps & BlackScreen)) blackScreen->setActive(false);
-    if (steps & Banner)
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->HideBannerAds();
+    if (steps & Banner) AdsHooks::banner(false);
 }
 
 bool PopupSteps::EscapePressed() {

@@ -10,12 +10,14 @@
 #include "battle/EnemyPrefab.h"
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
+#include "data/HookScope.h"
 #include "data/MedalDog.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"
 #include "platform/Text.h"
 #include "support/GameHarness.h"
+#include "support/RecordingServices.h"
 #include "ui/PopupOfflineIncome.h"
 
 // What the controller asked of the screens that are not part of the battle.
@@ -26,20 +28,18 @@ class RecordingHooks : public BattleHooks {
     void ButtonClickAutomatron(platform::Component&) override { ++automaticPresses; }
 };
 
-// The real game scene, booted headless from a save written by the test, with the screens replaced by a
-// recorder. Frames are 1/60 s.
+// The real game scene, booted headless from a save written by the test, with the screens and the
+// services replaced by recorders. Frames are 1/60 s.
 class BattleFixture : public ::testing::Test {
   protected:
     std::unique_ptr<GameHarness> g;
     RecordingHooks hooks;
+    HookScope<BattleHooks> installHooks{&hooks};
+    RecordingServices services;
     Engine* engine = nullptr;
     PlayerDatabase* pdb = nullptr;
 
-    void SetUp() override { BattleHooks::shared = &hooks; }
-    void TearDown() override {
-        BattleHooks::shared = nullptr;
-        Tuning::IsDebugMode = false;
-    }
+    void TearDown() override { Tuning::IsDebugMode = false; }
 
     // A fresh game folder holding a new record with a Dog medal and the tutorial done; `edit`
     // changes it before the save is written and the game boots from it.

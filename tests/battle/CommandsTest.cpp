@@ -195,7 +195,7 @@ TEST_F(ControllerFixture, PhaseTwoRaisesElevenGuardiansOnceAndForAll) {
         const bool isRaised = std::find(std::begin(raised), std::end(raised), kind) != std::end(raised);
         EXPECT_EQ(guardian.maxLevel, isRaised ? 999 : 10) << "kind " << kind;
     }
-    EXPECT_EQ(screens.analytics, std::vector<std::string>{"HasUnlockPhaseTwoGuardian"});
+    EXPECT_EQ(services.analytics, std::vector<std::string>{"HasUnlockPhaseTwoGuardian"});
     EXPECT_FALSE(engine->ButtonPhaseTwo->activeSelf());
 
     PopupInfoText* notice = engine->popupInfoText.get();
@@ -211,7 +211,7 @@ TEST_F(ControllerFixture, PhaseTwoRaisesElevenGuardiansOnceAndForAll) {
     pdb->ArrayGuardian[2].maxLevel = 20;
     EXPECT_EQ(press("ButtonPhaseTwo"), kSilent);
     EXPECT_EQ(pdb->ArrayGuardian[2].maxLevel, 20);
-    EXPECT_EQ(screens.analytics.size(), 1u);
+    EXPECT_EQ(services.analytics.size(), 1u);
 }
 
 TEST_F(ControllerFixture, ShopSubTabsShowOnePanelAndHideTheItemShop) {
@@ -245,15 +245,15 @@ TEST_F(ControllerFixture, ShopSubTabsShowOnePanelAndHideTheItemShop) {
 
 TEST_F(ControllerFixture, VideoOffersPlayAnAdOrSayThereIsNone) {
     bootPastStart();
-    screens.adReady = true;
+    services.adReady = true;
     for (const char* command : {"ButtonWatchDiamond", "ButtonWatchAtkAds", "ButtonWatchGoldAds"})
         EXPECT_EQ(press(command), kSilent) << command;
-    EXPECT_EQ(ads.tags, (std::vector<std::string>{"DiamondAds", "ATKAds", "GoldAds"}));
+    EXPECT_EQ(services.rewardAds, (std::vector<std::string>{"DiamondAds", "ATKAds", "GoldAds"}));
 
-    screens.adReady = false;
-    ads.tags.clear();
+    services.adReady = false;
+    services.rewardAds.clear();
     EXPECT_EQ(press("ButtonWatchGoldAds"), kSilent);
-    EXPECT_TRUE(ads.tags.empty());
+    EXPECT_TRUE(services.rewardAds.empty());
     EXPECT_TRUE(floatingTextShows(words("NoAds")));
 }
 
@@ -277,7 +277,8 @@ TEST_F(ControllerFixture, CraftingIsCollectedOnlyOnceItsTimeIsOver) {
     EXPECT_EQ(pdb->craftingTimeStart, 0);
     EXPECT_EQ(pdb->achievementEquipmentCrafted, crafted + 1);
     EXPECT_EQ(
-        std::count(screens.increments.begin(), screens.increments.end(), "achievement_i_am_a_blacksmith"), 1);
+        std::count(services.increments.begin(), services.increments.end(), "achievement_i_am_a_blacksmith"),
+        1);
     EXPECT_TRUE(engine->ButtonStartCrafting->activeSelf()) << "the tab is redrawn";
     EXPECT_FALSE(engine->HolderProgressCrafting->activeSelf());
     const auto saved = nlohmann::json::parse(*g->readDataFile("PlayerVN_1.json"));

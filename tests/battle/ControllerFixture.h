@@ -15,9 +15,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupFeatureLocked.h"
-#include "ui/PopupHooks.h"
 
-// What the controller's tabs and commands asked of the screens and services that live elsewhere.
+// What the controller's tabs and commands asked of the screens that live elsewhere.
 class ScreenRecorder : public RecordingHooks {
   public:
     std::vector<std::string> opened; // popups, by class name
@@ -30,10 +29,6 @@ class ScreenRecorder : public RecordingHooks {
     bool shopRowsFail = false;
     int itemShopSetUps = 0;
     int itemShopHidden = 0;
-    bool adReady = false;
-    std::vector<std::string> analytics;
-    std::vector<std::string> attributions;
-    std::vector<std::string> increments;
 
     void ShowPopupRebirth() override { opened.push_back("PopupRebirth"); }
     void ShowPopupReorder() override { opened.push_back("PopupReorder"); }
@@ -61,36 +56,13 @@ class ScreenRecorder : public RecordingHooks {
     }
     void ShopItemManagerCtr() override { ++itemShopSetUps; }
     void HideTabShopItem() override { ++itemShopHidden; }
-    bool isRewardAdsAvailable() override { return adReady; }
-    void analyticsEvent(const std::string& name) override { analytics.push_back(name); }
-    void attributionEvent(const std::string& name, const std::string& key,
-                          const std::string& value) override {
-        attributions.push_back(name + " " + key + "=" + value);
-    }
-    void achievementIncrement(const std::string& id, int) override { increments.push_back(id); }
-};
-
-class AdRecorder : public PopupHooks {
-  public:
-    std::vector<std::string> tags;
-    void ShowRewardAds(const std::string& tag) override { tags.push_back(tag); }
 };
 
 // The real game scene past its start-up, with every other screen replaced by recorders.
 class ControllerFixture : public BattleFixture {
   protected:
     ScreenRecorder screens;
-    AdRecorder ads;
-
-    void SetUp() override {
-        BattleFixture::SetUp();
-        BattleHooks::shared = &screens;
-        PopupHooks::shared = &ads;
-    }
-    void TearDown() override {
-        PopupHooks::shared = nullptr;
-        BattleFixture::TearDown();
-    }
+    HookScope<BattleHooks> installScreens{&screens};
 
     void bootPastStart(const std::function<void(PlayerDatabase&)>& edit = {}) {
         boot(edit);

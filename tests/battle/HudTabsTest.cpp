@@ -175,20 +175,20 @@ TEST_F(ControllerFixture, DailyOfferShowsWhenDueAndAnAdIsReadyAndKeepsCheckingUn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved ? c.saved : "never");
-        screens.adReady = true;
+        services.adReady = true;
         bootPastStart([&](PlayerDatabase& r) { r.dailyOfferSavedtime = c.saved ? at(c.saved) : 0; });
         engine->RefreshButtonTopLeft();
         EXPECT_EQ(engine->ButtonDailyOffer->activeSelf(), c.due);
     }
 
-    screens.adReady = false;
+    services.adReady = false;
     bootPastStart();
     engine->RefreshButtonTopLeft();
     engine->RefreshButtonTopLeft();
     EXPECT_FALSE(engine->ButtonDailyOffer->activeSelf());
     g->runSeconds(4.1);
     EXPECT_FALSE(engine->ButtonDailyOffer->activeSelf());
-    screens.adReady = true;
+    services.adReady = true;
     g->runSeconds(2.1);
     EXPECT_TRUE(engine->ButtonDailyOffer->activeSelf()) << "checked again every 2 s";
 }
@@ -201,11 +201,11 @@ TEST_F(ControllerFixture, FiveQuickShopOpeningsShowTheFrameCounter) {
         g->runSeconds(2.5);
     }
     EXPECT_FALSE(fps->activeSelf());
-    EXPECT_TRUE(screens.attributions.empty());
+    EXPECT_TRUE(services.attributions.empty());
     engine->ChangeTab("ButtonTabShop");
     EXPECT_TRUE(fps->activeSelf());
     engine->ChangeTab("ButtonTabShop");
-    EXPECT_EQ(screens.attributions,
+    EXPECT_EQ(services.attributions,
               (std::vector<std::string>(2, "achievementHighestStage_100 Rebirth Counter=7")));
 
     fps->setActive(false);
@@ -426,7 +426,7 @@ TEST_F(ControllerFixture, AchievementTilesAreMadeOnceWhenTheTabFirstOpens) {
             e.arrayPrefabAchievement.push_back(tile.getComponent<platform::RectTransform>());
         }
     } recorder;
-    BattleHooks::shared = &recorder;
+    HookScope<BattleHooks> installRecorder{&recorder};
     engine->ChangeTab("ButtonTabAchievement");
     ASSERT_EQ(recorder.achievementTiles.size(), 93u);
     for (int i = 0; i < 93; ++i)
@@ -439,5 +439,4 @@ TEST_F(ControllerFixture, AchievementTilesAreMadeOnceWhenTheTabFirstOpens) {
     engine->ChangeTab("ButtonTabAchievement");
     EXPECT_EQ(recorder.achievementTiles.size(), 93u) << "made once";
     EXPECT_EQ(recorder.achievementImages.size(), 186u) << "every tile redrawn at every opening";
-    BattleHooks::shared = &screens;
 }

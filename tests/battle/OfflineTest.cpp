@@ -3,6 +3,7 @@
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
+#include "data/HookScope.h"
 #include "data/JobHooks.h"
 
 namespace {
@@ -21,14 +22,7 @@ class JobCounter : public JobHooks {
 class OfflineTest : public BattleFixture {
   protected:
     JobCounter jobs;
-    void SetUp() override {
-        BattleFixture::SetUp();
-        JobHooks::shared = &jobs;
-    }
-    void TearDown() override {
-        JobHooks::shared = nullptr;
-        BattleFixture::TearDown();
-    }
+    HookScope<JobHooks> installJobs{&jobs};
     // Boots, then replays `minutes` away as the developer key O would, with the record as `edit` left it.
     void replay(int minutes, const std::function<void(PlayerDatabase&)>& edit) {
         boot(edit);

@@ -7,6 +7,8 @@
 
 #include "data/Equipment.h"
 #include "data/FakeWords.h"
+#include "data/GameServicesHooks.h"
+#include "data/HookScope.h"
 #include "data/MedalPig.h"
 #include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
@@ -333,11 +335,14 @@ struct RarityCase {
 };
 
 // Words answer with their keys; unlocked game-services achievements are written down.
-class RecordingServices : public FakeWords {
+class RecordingUnlocks : public FakeWords, public GameServicesHooks {
   public:
-    RecordingServices() : FakeWords({}) {}
+    RecordingUnlocks() : FakeWords({}) {}
     void achievementUnlock(const std::string& whatID) override { unlocked.insert(whatID); }
     std::set<std::string> unlocked;
+
+  private:
+    HookScope<GameServicesHooks> install_{this};
 };
 
 TEST(EquipmentGeneration, RarityByRollCraftSizeAndPity) {
@@ -391,7 +396,7 @@ TEST(EquipmentGeneration, RarityByRollCraftSizeAndPity) {
 }
 
 TEST(EquipmentGeneration, EpicItemsUnlockTheirAchievementAndTheToothbrushItsOwn) {
-    RecordingServices services;
+    RecordingUnlocks services;
     PlayerDatabase pdb;
     pdb.pityTimerEpic = 100; // every roll is epic
     EngineHooks engine;
@@ -447,7 +452,7 @@ int weaponIndex(int roll) {
 
 // One 8-hour craft with a fixed seed, every draw in the order the game makes it.
 TEST(EquipmentGeneration, AnEightHourCraftWithAFixedSeed) {
-    RecordingServices services;
+    RecordingUnlocks services;
     for (uint64_t seed : {1u, 42u, 2026u, 123456789u}) {
         platform::RandomGenerator twin(seed);
         const int level = twin.range(6, 11);
@@ -481,7 +486,7 @@ TEST(EquipmentGeneration, LevelsByCraftSize) {
     struct Case {
         int hours, low, high;
     } cases[] = {{1, 1, 1}, {4, 2, 4}, {8, 6, 10}, {0, 1, 1}, {12, 1, 1}};
-    RecordingServices services;
+    RecordingUnlocks services;
     for (const Case& c : cases) {
         std::set<int> levels;
         for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -500,7 +505,7 @@ TEST(EquipmentGeneration, LevelsByCraftSize) {
 }
 
 TEST(EquipmentGeneration, ShopAndEventItemsHaveFixedLevelAndRarity) {
-    RecordingServices services;
+    RecordingUnlocks services;
     PlayerDatabase pdb;
     pdb.pityTimerEpic = 7;
     EngineHooks engine;
@@ -532,7 +537,7 @@ TEST(EquipmentGeneration, ShopAndEventItemsHaveFixedLevelAndRarity) {
 }
 
 TEST(EquipmentGeneration, ReRollsKeepAffixesTheRarityDoesNotAllow) {
-    RecordingServices services;
+    RecordingUnlocks services;
     struct Case {
         Rarity rarity;
         bool suffixRolled, prefixRolled;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HookScope.h"
 #include "data/ServiceHooks.h"
 
 // A stand-in for the active language while a test runs: answers from a small table, records
@@ -11,16 +12,10 @@
 class FakeWords : public ServiceHooks {
   public:
     explicit FakeWords(std::initializer_list<std::pair<const std::string, std::string>> words)
-        : words_(words) {
-        previous_ = ServiceHooks::shared;
-        ServiceHooks::shared = this;
-    }
-    ~FakeWords() override { ServiceHooks::shared = previous_; }
+        : words_(words) {}
     FakeWords(const FakeWords&) = delete;
     FakeWords& operator=(const FakeWords&) = delete;
 
-    void achievementUnlock(const std::string&) override {}
-    void leaderboardSubmit(const std::string&, int32_t) override {}
     std::string GetStringUI(const std::string& whatIndex) override {
         asked.push_back(whatIndex);
         auto found = words_.find(whatIndex);
@@ -31,5 +26,5 @@ class FakeWords : public ServiceHooks {
 
   private:
     std::map<std::string, std::string> words_;
-    ServiceHooks* previous_ = nullptr;
+    HookScope<ServiceHooks> install_{this};
 };

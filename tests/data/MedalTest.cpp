@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include "data/HookScope.h"
 #include "data/JobHooks.h"
 #include "data/Medal.h"
 #include "data/MedalBear.h"
@@ -64,10 +65,8 @@ struct CountingJobs : JobHooks {
 
 class MedalTest : public ::testing::Test {
   protected:
-    void SetUp() override { JobHooks::shared = &jobs; }
-    void TearDown() override { JobHooks::shared = nullptr; }
-
     CountingJobs jobs;
+    HookScope<JobHooks> installJobs{&jobs};
     PlayerDatabase pdb;
 };
 
@@ -332,7 +331,7 @@ TEST_F(MedalTest, LevelsSaturateAtTheLargestInt) {
 }
 
 TEST_F(MedalTest, LevelUpWithoutJobManagerStillLevels) {
-    JobHooks::shared = nullptr;
+    HookScope<JobHooks> noJobs{nullptr};
     MedalDog m;
     m.level = 4;
     EXPECT_EQ(m.LevelUP(0), 1);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/EngineHooks.h"
+#include "data/GameServicesHooks.h"
+#include "data/HookScope.h"
 #include "data/FakeWords.h"
 #include "data/JobHooks.h"
 #include "data/MedalDalmatian.h"
@@ -52,17 +54,13 @@ class RecordingEngine : public EngineHooks {
 // The side-job manager, writing into the same list of calls while it is installed.
 class RecordingJobs : public JobHooks {
   public:
-    explicit RecordingJobs(std::vector<std::string>& calls) : calls_(calls) {
-        previous_ = JobHooks::shared;
-        JobHooks::shared = this;
-    }
-    ~RecordingJobs() override { JobHooks::shared = previous_; }
+    explicit RecordingJobs(std::vector<std::string>& calls) : calls_(calls) {}
     void IncrementJobNumber(Job::enumJobName, int) override {}
     void SetNewJobs(int index) override { calls_.push_back("SetNewJobs " + std::to_string(index)); }
 
   private:
     std::vector<std::string>& calls_;
-    JobHooks* previous_ = nullptr;
+    HookScope<JobHooks> install_{this};
 };
 
 Guardian guardian(GuardianType type, int level) {
@@ -498,14 +496,17 @@ TEST_F(Progress, ReachingStageTenClearsTheFirstStageAchievement) {
 }
 
 // Words answer with their keys; game-services reports are written down.
-class RecordingServices : public FakeWords {
+class RecordingReports : public FakeWords, public GameServicesHooks {
   public:
-    RecordingServices() : FakeWords({}) {}
+    RecordingReports() : FakeWords({}) {}
     void achievementUnlock(const std::string& whatID) override { reports.push_back("unlock " + whatID); }
     void leaderboardSubmit(const std::string& whatID, int32_t stage) override {
         reports.push_back("submit " + whatID + " " + std::to_string(stage));
     }
     std::vector<std::string> reports;
+
+  private:
+    HookScope<GameServicesHooks> install_{this};
 };
 
 TEST_F(Progress, ANewHighestStageGoesToTheLeaderboardAndStage100UnlocksTheExplorer) {
@@ -520,7 +521,7 @@ TEST_F(Progress, ANewHighestStageGoesToTheLeaderboardAndStage100UnlocksTheExplor
         {150, 400, {}},
     };
     for (const Case& c : cases) {
-        RecordingServices services;
+        RecordingReports services;
         pdb.playerCurrentStage = c.from;
         pdb.achievementHighestStage = c.highest;
         beatBoss();

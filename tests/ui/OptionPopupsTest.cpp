@@ -30,24 +30,19 @@ std::string textOf(const platform::Ref<platform::Text>& t) {
     return t ? t->text : std::string("<none>");
 }
 
-// The controller's services with a rewarded ad ready or not, counting the side-job tab redraws.
-class AdsHooks : public RecordingHooks {
+// Counts the side-job tab redraws.
+class JobTabCounter : public RecordingHooks {
   public:
-    bool adReady = false;
     int jobTabRedraws = 0;
-    bool isRewardAdsAvailable() override { return adReady; }
     void RefreshTabJobs() override { ++jobTabRedraws; }
 };
 
 class OptionPopups : public PopupFixture {
   protected:
-    AdsHooks ads;
+    JobTabCounter jobTab;
+    HookScope<BattleHooks> installJobTab{&jobTab};
     PopupOption* option = nullptr;
 
-    void SetUp() override {
-        PopupFixture::SetUp();
-        BattleHooks::shared = &ads;
-    }
     void start(const std::function<void(PlayerDatabase&)>& edit = {}) {
         bootPastStart(edit);
         option = engine->popupOption.get();
@@ -78,13 +73,13 @@ TEST_F(OptionPopups, TheOptionButtonOpensTheModalPopupOverTheBlackScreen) {
     EXPECT_TRUE(engine->BlackScreenPopup->activeSelf());
     EXPECT_EQ(textOf(option->textVersion), "v1.5");
     EXPECT_EQ(textOf(option->TextLanguage), "EN");
-    EXPECT_EQ(popupHooks.bannersShown, 1);
+    EXPECT_EQ(services.bannersShown, 1);
 
     ASSERT_TRUE(g->tap("ButtonClose"));
     EXPECT_FALSE(option->gameObject()->activeSelf());
     EXPECT_FALSE(engine->TherePopup);
     EXPECT_FALSE(engine->BlackScreenPopup->activeSelf());
-    EXPECT_EQ(popupHooks.bannersHidden, 1);
+    EXPECT_EQ(services.bannersHidden, 1);
 }
 
 // Each two-way switch writes its record flag and slides its knob: ON at x 47, OFF at x 120.
@@ -152,10 +147,10 @@ TEST_F(OptionPopups, OnlineSaveSendsTheRecordToTheCloudAtOnce) {
     openOptions();
     g->clearLog();
     ASSERT_TRUE(g->tap("OnlineON"));
-    EXPECT_EQ(popupHooks.cloudSaves, 1);
+    EXPECT_EQ(services.cloudSaves, 1);
     EXPECT_TRUE(g->logContains("save online"));
     ASSERT_TRUE(g->tap("OnlineOFF"));
-    EXPECT_EQ(popupHooks.cloudSaves, 1) << "switching off sends nothing";
+    EXPECT_EQ(services.cloudSaves, 1) << "switching off sends nothing";
 }
 
 // x5 and max open from stage 3; below it the step stays and the knob does not move.
@@ -208,11 +203,11 @@ TEST_F(OptionPopups, NotationSwitchReprintsTheGoldAtOnceAndIsStored) {
     EXPECT_FLOAT_EQ(knobX("SelectedNotation"), 47.0f);
 
     pdb->activeTab = "ButtonTabJob";
-    const int redraws = ads.jobTabRedraws;
+    const int redraws = jobTab.jobTabRedraws;
     ASSERT_TRUE(g->tap("NotationOff"));
     EXPECT_EQ(platform::Settings::getInt("NumberNotation", -1), 1);
     EXPECT_EQ(textOf(engine->TextGold), "1.23e6") << "reprinted with the tap";
-    EXPECT_EQ(ads.jobTabRedraws, redraws + 1) << "the open side-job tab is redrawn";
+    EXPECT_EQ(jobTab.jobTabRedraws, redraws + 1) << "the open side-job tab is redrawn";
     EXPECT_EQ(double_vintrel(5000.0).print(), "5.00e3") << "every later text follows";
     g->runSeconds(0.05);
     EXPECT_GT(knobX("SelectedNotation"), 47.0f);
@@ -273,8 +268,8 @@ TEST_F(OptionPopups, ServiceScreensHelpAndTheHiddenFrameCounter) {
     openOptions();
     ASSERT_TRUE(g->tap("ButtonLeaderboard"));
     ASSERT_TRUE(g->tap("ButtonAchievement"));
-    EXPECT_EQ(popupHooks.leaderboards, 1);
-    EXPECT_EQ(popupHooks.achievementBoards, 1);
+    EXPECT_EQ(services.leaderboards, 1);
+    EXPECT_EQ(services.achievementBoards, 1);
 
     ASSERT_TRUE(g->tap("ButtonInfoNotation"));
     EXPECT_TRUE(engine->popupInfoText->gameObject()->activeSelf()) << "help opens over the options";
@@ -378,7 +373,7 @@ TEST_F(OptionPopups, TheDailyOfferIsDueOnANewCalendarDayWithAnAdReady) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ads.adReady = c.adReady;
+        services.adReady = c.adReady;
         start([&c](PlayerDatabase& r) { r.dailyOfferSavedtime = c.saved; });
         engine->RefreshButtonTopLeft();
         EXPECT_EQ(engine->ButtonDailyOffer->activeSelf(), c.shown);
@@ -386,7 +381,7 @@ TEST_F(OptionPopups, TheDailyOfferIsDueOnANewCalendarDayWithAnAdReady) {
 }
 
 TEST_F(OptionPopups, RefusingTheDailyOfferHidesItsButtonUntilTheNextDay) {
-    ads.adReady = true;
+    services.adReady = true;
     start();
     ASSERT_TRUE(engine->ButtonDailyOffer->activeSelf());
     ASSERT_TRUE(g->tap("ButtonDailyOffer"));
@@ -403,7 +398,7 @@ TEST_F(OptionPopups, RefusingTheDailyOfferHidesItsButtonUntilTheNextDay) {
     EXPECT_FALSE(engine->ButtonDailyOffer->activeSelf());
     EXPECT_EQ(pdb->playerDiamond, diamonds);
     EXPECT_FALSE(pdb->playerGold > gold);
-    EXPECT_EQ(popupHooks.analytics, std::vector<std::string>{"DailyVideo_NO"});
+    EXPECT_EQ(services.analytics, std::vector<std::string>{"DailyVideo_NO"});
     const platform::DateTime stamped = platform::Clock::fromFileTimeUtc(pdb->dailyOfferSavedtime);
     EXPECT_EQ(stamped.day, 1);
     EXPECT_EQ(stamped.hour, 12);
@@ -417,11 +412,11 @@ TEST_F(OptionPopups, RefusingTheDailyOfferHidesItsButtonUntilTheNextDay) {
 }
 
 TEST_F(OptionPopups, TheWatchedDailyOfferPaysDiamondsAndGoldAndListsThem) {
-    ads.adReady = true;
+    services.adReady = true;
     start();
     ASSERT_TRUE(g->tap("ButtonDailyOffer"));
     ASSERT_TRUE(g->tap("ButtonWatch"));
-    EXPECT_EQ(popupHooks.rewardAd, "DailyOffer");
+    EXPECT_EQ(services.rewardAd, "DailyOffer");
     PopupDailyGift* gift = PopupDailyGift::sharedPopupDailyGift.get();
     EXPECT_TRUE(gift->gameObject()->activeSelf()) << "nothing is paid before the ad reward";
 
@@ -446,7 +441,7 @@ TEST_F(OptionPopups, TheWatchedDailyOfferPaysDiamondsAndGoldAndListsThem) {
 }
 
 TEST_F(OptionPopups, TheDailyGoldFollowsTheEnemyOfTheMoment) {
-    ads.adReady = true;
+    services.adReady = true;
     start();
     PopupDailyGift* gift = PopupDailyGift::sharedPopupDailyGift.get();
     pdb->enemyHP = double_vintrel(100.0);
@@ -492,9 +487,9 @@ TEST_F(OptionPopups, OfflineIncomeShowsTheMinutesTheGoldAndTheExtraLines) {
     EXPECT_FALSE(popup->ButtonWatchAds->activeSelf()) << "no ad ready, no ad button";
     EXPECT_EQ(popup->gameObject()->localScale().x, 1.0f) << "no scale-in";
     EXPECT_FALSE(engine->BlackScreenPopup->activeSelf());
-    EXPECT_EQ(popupHooks.bannersShown, 0);
+    EXPECT_EQ(services.bannersShown, 0);
 
-    ads.adReady = true;
+    services.adReady = true;
     popup->ShowPopup(90, double_vintrel(700.0), "");
     EXPECT_EQ(textOf(popup->TextPlus), "");
     EXPECT_EQ(textOf(popup->TextAdditionalReward), "");
@@ -506,12 +501,12 @@ TEST_F(OptionPopups, OfflineIncomeShowsTheMinutesTheGoldAndTheExtraLines) {
 }
 
 TEST_F(OptionPopups, DoublingOfflineIncomePaysTheSameGoldOnceMore) {
-    ads.adReady = true;
+    services.adReady = true;
     start();
     PopupOfflineIncome* popup = engine->popupOfflineIncome.get();
     popup->ShowPopup(30, double_vintrel(500.0), "");
     ASSERT_TRUE(g->tap("ButtonWatchAds"));
-    EXPECT_EQ(popupHooks.rewardAd, "DoubleOfflineIncome");
+    EXPECT_EQ(services.rewardAd, "DoubleOfflineIncome");
 
     pdb->playerGold = double_vintrel(100.0);
     g->clearLog();

@@ -39,11 +39,11 @@ TEST_F(MedalInfoFixture, TheRowPictureOpensTheDetailsAndCloseOrEscapeCloseThem) 
     EXPECT_FALSE(shown());
     for (const bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "close button");
-        popupHooks.bannersShown = popupHooks.bannersHidden = 0;
+        services.bannersShown = services.bannersHidden = 0;
         ASSERT_TRUE(g->tap("MedalIcon"));
         ASSERT_TRUE(shown());
         EXPECT_TRUE(engine->TherePopup);
-        EXPECT_EQ(popupHooks.bannersShown, 1);
+        EXPECT_EQ(services.bannersShown, 1);
         EXPECT_EQ(popup()->getActiveMedal(), &dog());
         EXPECT_EQ(popup()->getActiveTab(), 1);
         EXPECT_TRUE(popup()->TabSkill->activeSelf());
@@ -60,7 +60,7 @@ TEST_F(MedalInfoFixture, TheRowPictureOpensTheDetailsAndCloseOrEscapeCloseThem) 
             ASSERT_TRUE(g->tap("ButtonClose"));
         EXPECT_FALSE(shown());
         EXPECT_FALSE(engine->TherePopup);
-        EXPECT_EQ(popupHooks.bannersHidden, 1);
+        EXPECT_EQ(services.bannersHidden, 1);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(MedalInfoFixture, OverAnotherPopupTheFlagAndBannerStayWithThatPopup) {
     EXPECT_TRUE(popup()->getThereAnotherPopup());
     popup()->ButtonClick("ButtonClose");
     EXPECT_TRUE(engine->TherePopup);
-    EXPECT_EQ(popupHooks.bannersHidden, 0);
+    EXPECT_EQ(services.bannersHidden, 0);
 
     engine->TherePopup = false;
     engine->AddMedal(MedalCat());

@@ -72,7 +72,7 @@ TEST_F(PopupFixture, EveryNoticeTakesItsOwnStepsOfThePattern) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bootPastStart();
-        popupHooks = RecordingPopupHooks{};
+        services.clear();
         SceneObject* popup = g->find(c.name, true);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->activeSelf()) << "hidden from the start";
@@ -81,7 +81,7 @@ TEST_F(PopupFixture, EveryNoticeTakesItsOwnStepsOfThePattern) {
         EXPECT_TRUE(popup->activeSelf());
         EXPECT_FLOAT_EQ(popup->localScale().x, 1.1f) << "pops in from 110 %";
         EXPECT_EQ(engine->TherePopup, c.modal);
-        EXPECT_EQ(popupHooks.bannersShown, c.banner ? 1 : 0);
+        EXPECT_EQ(services.bannersShown, c.banner ? 1 : 0);
 
         ASSERT_TRUE(g->tap(c.name));
         EXPECT_TRUE(popup->activeSelf()) << "a tap within 0.5 s is ignored";
@@ -98,7 +98,7 @@ TEST_F(PopupFixture, EveryNoticeTakesItsOwnStepsOfThePattern) {
             EXPECT_FALSE(popup->activeSelf());
         }
         EXPECT_FALSE(engine->TherePopup);
-        EXPECT_EQ(popupHooks.bannersHidden, c.banner ? 1 : 0);
+        EXPECT_EQ(services.bannersHidden, c.banner ? 1 : 0);
     }
 }
 
@@ -208,12 +208,8 @@ TEST_F(PopupFixture, TheDiamondShopNoticesGrantTheDoublingTheyDescribe) {
 }
 
 TEST_F(PopupFixture, SideJobRefreshNoticeCountsDownAndOffersTheAdOnlyAfterItsCooldown) {
-    struct AdsReady : RecordingHooks {
-        bool ready = true;
-        bool isRewardAdsAvailable() override { return ready; }
-    } ads;
     bootPastStart();
-    BattleHooks::shared = &ads;
+    services.adReady = true;
     PopupInfoText* info = engine->popupInfoText.get();
     const int now = Misc::GetCurrentMinutes();
     pdb->cooldownRefreshJob = now - 80;
@@ -229,17 +225,17 @@ TEST_F(PopupFixture, SideJobRefreshNoticeCountsDownAndOffersTheAdOnlyAfterItsCoo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamp);
         pdb->cooldownRefreshJobWatchAds = c.stamp < 0 ? 0 : now - c.stamp;
-        ads.ready = c.ready;
+        services.adReady = c.ready;
         info->ShowPopup("Refresh Side-Job", "Refresh Side-Job Help");
         EXPECT_FALSE(info->ButtonRefreshSideJob->activeSelf()) << "hidden at every show";
         info->ShowButtonRefreshSideJob();
         EXPECT_EQ(info->ButtonRefreshSideJob->activeSelf(), c.shown);
     }
-    ads.ready = true;
+    services.adReady = true;
     pdb->cooldownRefreshJobWatchAds = 0;
     info->ShowButtonRefreshSideJob();
     ASSERT_TRUE(g->tap("ButtonRefreshSideJob"));
-    EXPECT_EQ(popupHooks.rewardAd, "SkipSideJob");
+    EXPECT_EQ(services.rewardAd, "SkipSideJob");
 }
 
 // The shared steps as the later popups take them: each step is set on showing and undone on hiding, and
@@ -262,7 +258,7 @@ TEST_F(PopupFixture, SharedStepsAreSetAndUndoneOneByOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
-        popupHooks = RecordingPopupHooks{};
+        services.clear();
         popup->setLocalScale({1, 1, 1});
         popup->setLocalPosition({30, 40, 0});
         black->setLocalPosition({5, 5, 0});
@@ -275,7 +271,7 @@ TEST_F(PopupFixture, SharedStepsAreSetAndUndoneOneByOne) {
             EXPECT_EQ(black->localPosition().x, 0.0f);
         }
         EXPECT_FLOAT_EQ(popup->localScale().x, c.scaled ? 1.1f : 1.0f);
-        EXPECT_EQ(popupHooks.bannersShown, c.banner ? 1 : 0);
+        EXPECT_EQ(services.bannersShown, c.banner ? 1 : 0);
         g->runSeconds(0.2);
         EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
 
@@ -283,7 +279,7 @@ TEST_F(PopupFixture, SharedStepsAreSetAndUndoneOneByOne) {
         EXPECT_FALSE(popup->activeSelf());
         EXPECT_FALSE(engine->TherePopup);
         EXPECT_FALSE(black->activeSelf());
-        EXPECT_EQ(popupHooks.bannersHidden, c.banner ? 1 : 0);
+        EXPECT_EQ(services.bannersHidden, c.banner ? 1 : 0);
     }
 }
 
