@@ -1,6 +1,4 @@
 #include "core/Misc.h"
-#include "content/PlaceholderAssets.h"
-#include "platform/AssetGenerator.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
@@ -152,15 +150,6 @@ TEST(MiscText, FittersTakeThePreferredSizeOnOneAxis) {
 }
 
 TEST(MiscSprite, MissingPathLogsAndGivesNothing) {
-    // The game's placeholder art, installed by any earlier boot, would draw every path.
-    const bool hadArt = platform::AssetGenerator::current() != nullptr;
-    platform::AssetGenerator::install(nullptr);
-    struct PutBack {
-        bool art;
-        ~PutBack() {
-            if (art) PlaceholderAssets::install();
-        }
-    } putBack{hadArt};
     platform::Runtime rt(quietAt());
     auto sprite = std::make_unique<platform::Sprite>();
     sprite->width = 4;
