@@ -16,8 +16,8 @@ class Component;
 class SceneObject;
 } // namespace platform
 
-// The screens, services and events that the controller calls but that live elsewhere: popups, the
-// medal rows and skill buttons, the shops, the side-job manager and the seasonal events. Whoever provides
+// The screens that the controller calls but that live elsewhere: popups, the
+// medal rows and skill buttons, the shops and the side-job manager. Whoever provides
 // them installs an implementation in `shared`; until then every call is skipped, as a missing object would
 // be, and every question answers no.
 class BattleHooks {
@@ -81,13 +81,4 @@ class BattleHooks {
     virtual bool CtrPrefabShop() { return true; }
     virtual void ShopItemManagerCtr() {}
     virtual void HideTabShopItem() {}
-
-    // Seasonal events that exist only in their date windows.
-    virtual bool canPlayerGetEventPigMedal() { return false; }
-    virtual void ChangeDashState(bool dashing) { (void)dashing; }
-    virtual bool hasHalloweenManager() { return false; }
-    virtual bool DropHalloweenDecoration(bool withSound) {
-        (void)withSound;
-        return false;
-    }
 };

@@ -29,6 +29,8 @@
 #include "data/SaveLoad.h"
 #include "data/ServiceHooks.h"
 #include "data/Tuning.h"
+#include "events/HalloweenManager.h"
+#include "events/LunarNewYearManager.h"
 #include "localization/LanguageManager.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -528,14 +530,16 @@ void Engine::SpawnNewEnemy() {
         parallaxSpeed = Tuning::dashParallaxSpeed;
         if (HeroPrefab* hero = Hero.get()) hero->ChangeAnimation(HeroPrefab::Dash);
         setActive(ParticleDash, true);
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->ChangeDashState(true);
+        if (LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get())
+            lunar->ChangeDashState(true);
         return;
     }
     if (IsDashing) {
         IsDashing = false;
         setActive(ParticleDash, false);
         if (NumberManager* numbers = numberManager.get()) numbers->clearMemory();
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->ChangeDashState(false);
+        if (LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get())
+            lunar->ChangeDashState(false);
     }
     parallaxSpeed = Tuning::defaultParallaxSpeed;
     if (HeroPrefab* hero = Hero.get()) hero->ChangeAnimation(HeroPrefab::Running);
@@ -691,8 +695,8 @@ void Engine::killSelectedEnemy(EnemyPrefab& enemy) {
     if (monster.isBoss && (pdb->playerCurrentStage + 1) % 5 == 1) {
         const int r = platform::Random::range(0, 100);
         const int w = pdb->getChanceDropMedal();
-        BattleHooks* hooks = BattleHooks::shared;
-        if (hooks && hooks->canPlayerGetEventPigMedal()) {
+        LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get();
+        if (lunar && lunar->canPlayerGetEventPigMedal()) {
             AddMedal(MedalEventPig());
             dropMedalFlight(ButtonReorder.get(), true, at);
         } else if (r <= w) {
@@ -708,8 +712,8 @@ void Engine::killSelectedEnemy(EnemyPrefab& enemy) {
     }
 
     if (monster.isBoss)
-        if (BattleHooks* hooks = BattleHooks::shared)
-            if (hooks->hasHalloweenManager()) hooks->DropHalloweenDecoration(true);
+        if (HalloweenManager* halloween = HalloweenManager::sharedHalloweenManager.get())
+            halloween->DropHalloweenDecoration(true);
 
     if (pdb->autoProgress) {
         pdb->ProgressMiniStage(this);
@@ -954,7 +958,7 @@ void Engine::countingOffline() {
     int items = 0;
     const int stage0 = db.playerCurrentStage;
     bool autoOn = db.autoProgress;
-    BattleHooks* hooks = BattleHooks::shared;
+    HalloweenManager* halloween = HalloweenManager::sharedHalloweenManager.get();
 
     for (int round = 0; round < 10000; ++round) {
         const double_vintrel hp = db.getEnemyHP();
@@ -985,7 +989,7 @@ void Engine::countingOffline() {
                     boxes = addSaturated(boxes, 1);
                 }
             }
-            if (boss && hooks && hooks->hasHalloweenManager() && hooks->DropHalloweenDecoration(false))
+            if (boss && halloween && halloween->DropHalloweenDecoration(false))
                 items = addSaturated(items, 1);
             db.ProgressMiniStage(this);
             gold = gold + hp / 15;

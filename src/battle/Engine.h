@@ -21,6 +21,7 @@ class NumberManager;
 class PopupFeatureLocked;
 class PopupGetMedal;
 class PopupGetDiamond;
+class PopupHalloween;
 class PopupInfoText;
 class PopupMedalInfo;
 class PopupOfflineIncome;
@@ -108,6 +109,7 @@ class Engine : public platform::Component, public EngineHooks {
     Ref<PopupInfoText> popupInfoText;
     Ref<PopupOption> popupOption;
     Ref<PopupOfflineIncome> popupOfflineIncome;
+    Ref<PopupHalloween> popupHalloween;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;
