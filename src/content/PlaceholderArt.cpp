@@ -394,6 +394,25 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         c.fillEllipse(32, 36, 26, 22, orange.mixed(col, 0.3f));
         c.fillRect(29, 8, 35, 16, ArtColor::rgb(0x3d7a2a));
         c.label(labelOf(name, "halloween_"), 32, 38, 56, 2, kWhite);
+    } else if (startsWith(name, "lunar_")) {
+        // The late-January decoration: a red ornament on its string, a paper lantern and its glow.
+        const ArtColor red = ArtColor::rgb(0xd62828), gold = ArtColor::rgb(0xffc94a);
+        if (name == "lunar_ornament") {
+            ArtCanvas c(out, 56, 110);
+            c.fillRect(27, 0, 29, 40, gold);
+            c.fillPolygon({28, 36, 52, 62, 28, 88, 4, 62}, red);
+            c.fillPolygon({28, 46, 42, 62, 28, 78, 14, 62}, gold.withAlpha(0.8f));
+            c.fillRect(24, 88, 32, 108, gold);
+        } else if (name == "lunar_lantern_glow") {
+            ArtCanvas c(out, 56, 72);
+            c.fillEllipse(28, 36, 27, 34, gold.withAlpha(0.45f));
+            c.fillEllipse(28, 38, 18, 22, ArtColor::rgb(0xfff1a8, 0.9f));
+        } else {
+            ArtCanvas c(out, 44, 60);
+            c.fillRect(14, 0, 30, 8, gold);
+            c.fillEllipse(22, 32, 21, 22, red.scaled(0.7f));
+            c.fillRect(14, 52, 30, 60, gold);
+        }
     } else if (startsWith(name, "store_") || startsWith(name, "shopitem_")) {
         ArtCanvas c(out, 120, 120);
         ArtColor card = startsWith(name, "shopitem_") ? (contains(name, "gold")     ? kGold

@@ -1,6 +1,7 @@
 #include "content/SceneGame.h"
 #include "content/SceneBuild.h"
 
+#include "content/SceneEvents.h"
 #include "content/SceneMedal.h"
 #include "content/ScenePopups.h"
 #include "content/SceneTabJob.h"
@@ -337,11 +338,13 @@ void buildSceneGame() {
     // The battle field grows and settles lower on tall screens; the canvas fits the width, or the
     // height on squat ones.
     field->addComponent<ScalerHolderGame>()->CanvasUpdate.push_back(mainCanvas);
+    buildEventDecoration(engine, canvas);
     buildTopHud(engine, canvas);
     buildTabs(engine, canvas);
     buildTabJob(engine);
     buildMedalRows(engine);
     buildTabContents(engine);
     buildOverlays(engine, canvas);
+    buildEventPopups(engine, canvas);
     buildScenePopups(engine, canvas);
 }

@@ -103,16 +103,24 @@ SceneObject* Runtime::createObject(std::string name, SceneObject* parent) {
 
 SceneObject* Runtime::findObject(std::string_view name, bool includeInactive) const {
     struct Walk {
-        static SceneObject* run(SceneObject* o, std::string_view name, bool includeInactive) {
+        // `parent` not empty: only an object under a parent of that name matches.
+        static SceneObject* run(SceneObject* o, std::string_view name, std::string_view parent,
+                                bool includeInactive) {
             if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) return nullptr;
-            if (o->name == name) return o;
+            if (o->name == name && (parent.empty() || (o->parent() && o->parent()->name == parent))) return o;
             for (int i = 0; i < o->childCount(); ++i)
-                if (SceneObject* f = run(o->getChild(i), name, includeInactive)) return f;
+                if (SceneObject* f = run(o->getChild(i), name, parent, includeInactive)) return f;
             return nullptr;
         }
     };
+    // "Parent/Child" picks one among objects of the same name.
+    std::string_view parent;
+    if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+        parent = name.substr(0, slash);
+        name = name.substr(slash + 1);
+    }
     for (auto& r : roots_)
-        if (SceneObject* f = Walk::run(r.get(), name, includeInactive)) return f;
+        if (SceneObject* f = Walk::run(r.get(), name, parent, includeInactive)) return f;
     return nullptr;
 }
 
