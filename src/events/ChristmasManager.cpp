@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/BossManager.h"
+#include "data/AdsHooks.h"
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
@@ -19,7 +20,6 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "ui/PopupHooks.h"
 #include "ui/PopupInfoText.h"
 
 using platform::Log;
@@ -115,13 +115,13 @@ void ChristmasManager::ShowChristmasEvent() {
     setText(TextCheckReward, LanguageManager::GetStringUI("Check Reward"));
     RefreshHolderProduceProcess();
     RefreshPrefabToys();
-    if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowBannerAds();
+    AdsHooks::banner(true);
 }
 
 void ChristmasManager::hideChristmastEvent() {
     setActive(PopupChristmasEvent, false);
     SaveVariable();
-    if (PopupHooks* hooks = PopupHooks::shared) hooks->HideBannerAds();
+    AdsHooks::banner(false);
 }
 
 void ChristmasManager::StartProduceToys(int howManyHour) {

@@ -1,7 +1,7 @@
 #include "events/PopupHalloween.h"
 
-#include "battle/BattleHooks.h"
 #include "battle/Engine.h"
+#include "data/AdsHooks.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
 #include "core/SoundManager.h"
@@ -12,7 +12,6 @@
 #include "platform/Settings.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "ui/PopupHooks.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupSteps.h"
 
@@ -23,8 +22,7 @@ void setText(const platform::Ref<platform::Text>& text, const std::string& words
 }
 
 bool adReady() {
-    BattleHooks* hooks = BattleHooks::shared;
-    return hooks && hooks->isRewardAdsAvailable();
+    return AdsHooks::available();
 }
 
 } // namespace
@@ -94,7 +92,7 @@ void PopupHalloween::ButtonClick(const std::string& what) {
         if (!adReady()) return;
         HalloweenManager::setHalloweenDatabase(HalloweenManager::cooldownWatchVideoHalloween,
                                                Misc::GetCurrentMinutes());
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->ShowRewardAds("Halloween Watch Videos");
+        AdsHooks::show("Halloween Watch Videos");
         RefreshUI();
     }
 }

@@ -149,7 +149,6 @@ TEST(MiscText, FittersTakeThePreferredSizeOnOneAxis) {
     Misc::TextContentWidthFitter(nullptr);
 }
 
-// A path of no picture family: the placeholder art that a booted game leaves installed draws none.
 TEST(MiscSprite, MissingPathLogsAndGivesNothing) {
     platform::Runtime rt(quietAt());
     auto sprite = std::make_unique<platform::Sprite>();
@@ -158,10 +157,10 @@ TEST(MiscSprite, MissingPathLogsAndGivesNothing) {
     EXPECT_EQ(Misc::GetSprite("UI/ui_gold"), stored);
     EXPECT_TRUE(platform::Log::lines().empty());
 
-    EXPECT_EQ(Misc::GetSprite("nowhere/no_such_picture"), nullptr);
-    EXPECT_EQ(Misc::GetSprite("nowhere/no_such_picture"), nullptr); // asked again, not remembered
+    EXPECT_EQ(Misc::GetSprite("UI/no_such_picture"), nullptr);
+    EXPECT_EQ(Misc::GetSprite("UI/no_such_picture"), nullptr); // asked again, not remembered
     const auto lines = platform::Log::lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].level, platform::LogLevel::Error);
-    EXPECT_EQ(lines[0].text, "Misc.GetSprite NULL = 'nowhere/no_such_picture'");
+    EXPECT_EQ(lines[0].text, "Misc.GetSprite NULL = 'UI/no_such_picture'");
 }
