@@ -2,8 +2,8 @@
 
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
-#include "core/ParticleManager.h"
-#include "core/SoundManager.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "core/TweenManager.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/ClickableGenericButton.h"
+#include "managers/ClickableGenericButton.h"
 #include "data/Medal.h"
 #include "data/Skill.h"
 #include "platform/Ref.h"

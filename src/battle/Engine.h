@@ -261,6 +261,10 @@ class Engine : public platform::Component, public EngineHooks {
     void reactToHit(EnemyPrefab& enemy);
     void dropMedalFlight(platform::SceneObject* target, bool eventPig, platform::Vec3 from);
     void developerKeys();
+    // The screens the battle half reaches, in the controller's screen files.
+    void startSideJobs();
+    void pressMedalRowsAutomatically();
+    void showOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines);
     void skillTimers(float dt);
     void runPhase(float dt);
     void fightPhase(float dt);

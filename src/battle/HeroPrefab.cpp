@@ -2,7 +2,7 @@
 
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "platform/Random.h"

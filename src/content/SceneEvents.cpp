@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/Engine.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "events/ChristmasManager.h"
 #include "events/HalloweenManager.h"
 #include "events/LunarNewYearManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/Engine.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "localization/TextLanguageTranslator.h"
 #include "platform/Color.h"
 #include "platform/Image.h"

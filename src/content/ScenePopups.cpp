@@ -6,7 +6,7 @@
 #include "battle/Engine.h"
 #include "content/SceneMedal.h"
 #include "content/SceneOptionPopups.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"

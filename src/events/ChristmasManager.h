@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ClickableGenericButton.h"
+#include "managers/ClickableGenericButton.h"
 #include "platform/DateTime.h"
 #include "platform/Ref.h"
 

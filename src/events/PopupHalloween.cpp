@@ -4,7 +4,7 @@
 #include "data/AdsHooks.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "events/HalloweenManager.h"
 #include "events/PrefabHalloweenReward.h"
 #include "localization/LanguageManager.h"

@@ -1,7 +1,7 @@
 #include "events/PrefabGlowLantern.h"
 
 #include "core/ExtensionMethod.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/Engine.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "data/Costume.h"
 #include "data/Equipment.h"
 #include "data/ItemMedal.h"

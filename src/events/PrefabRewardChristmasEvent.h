@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ClickableGenericButton.h"
+#include "managers/ClickableGenericButton.h"
 #include "platform/Ref.h"
 #include "ui/objectReward.h"
 

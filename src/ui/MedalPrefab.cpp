@@ -5,10 +5,10 @@
 
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
-#include "core/ParticleManager.h"
-#include "core/SoundManager.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "data/Achievement.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"

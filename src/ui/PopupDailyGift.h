@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/ClickableGenericButton.h"
+#include "managers/ClickableGenericButton.h"
 #include "core/double_vintrel.h"
 #include "platform/Ref.h"
 

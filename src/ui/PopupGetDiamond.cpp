@@ -1,6 +1,6 @@
 #include "ui/PopupGetDiamond.h"
 
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"

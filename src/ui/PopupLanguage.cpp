@@ -2,7 +2,7 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "core/NumberFormat.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "data/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AssetManager.h"
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"

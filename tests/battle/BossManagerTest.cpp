@@ -9,8 +9,8 @@
 
 #include "battle/BossManager.h"
 #include "content/SceneGame.h"
-#include "core/ParticleManager.h"
-#include "core/SoundManager.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"

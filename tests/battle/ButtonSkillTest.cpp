@@ -5,8 +5,8 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/ButtonSkill.h"
-#include "core/GenericButtonBehaviour.h"
-#include "core/NumberManager.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "managers/NumberManager.h"
 #include "data/MedalCat.h"
 #include "data/MedalDalmatian.h"
 #include "data/MedalHorse.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/ControllerFixture.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "data/Guardian.h"
 #include "data/MedalBear.h"
 #include "data/MedalBunny.h"

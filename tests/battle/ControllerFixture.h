@@ -5,8 +5,8 @@
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
-#include "core/NumberManager.h"
-#include "core/SoundManager.h"
+#include "managers/NumberManager.h"
+#include "managers/SoundManager.h"
 #include "data/Equipment.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -125,7 +125,7 @@ class ControllerFixture : public BattleFixture {
     }
 };
 
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 
 inline bool ControllerFixture::buttonActive(platform::SceneObject* o) {
     auto* behaviour = o ? o->getComponent<GenericButtonBehaviour>() : nullptr;

@@ -4,7 +4,7 @@
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
-#include "core/NumberManager.h"
+#include "managers/NumberManager.h"
 #include "data/MedalWolf.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"

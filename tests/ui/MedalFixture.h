@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/Engine.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "core/NumberFormat.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

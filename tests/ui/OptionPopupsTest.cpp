@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

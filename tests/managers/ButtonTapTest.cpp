@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "core/ClickableGenericButton.h"
-#include "core/GenericButtonBehaviour.h"
+#include "managers/ClickableGenericButton.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "platform/RectTransform.h"
 #include "support/GameHarness.h"
 

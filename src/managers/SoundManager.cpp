@@ -1,4 +1,4 @@
-#include "core/SoundManager.h"
+#include "managers/SoundManager.h"
 
 #include "data/PlayerDatabase.h"
 #include "platform/AudioClip.h"

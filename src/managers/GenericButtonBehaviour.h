@@ -1,9 +1,10 @@
 #pragma once
-#include "core/ClickableGenericButton.h"
+#include "managers/ClickableGenericButton.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/PointerEvent.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 class EngineHooks;
 
@@ -43,3 +44,13 @@ class GenericButtonBehaviour : public platform::Component, public platform::Poin
     EngineHooks* controller() const;
     void setScrollEnabled(bool value);
 };
+
+namespace refs {
+
+// Lets the command button on an object take presses, or ignore them.
+inline void setButtonActive(platform::SceneObject* button, bool value) {
+    if (!button) return;
+    if (auto* behaviour = button->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = value;
+}
+
+} // namespace refs

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
-#include "ToolkitFixture.h"
+#include "core/ToolkitFixture.h"
 #include "content/FloatingNumberTemplates.h"
 #include "core/FloatingText.h"
 #include "core/NumberIcon.h"
-#include "core/NumberManager.h"
+#include "managers/NumberManager.h"
 #include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ToolkitFixture.h"
-#include "core/ClickableGenericButton.h"
-#include "core/GenericButtonBehaviour.h"
+#include "core/ToolkitFixture.h"
+#include "managers/ClickableGenericButton.h"
+#include "managers/GenericButtonBehaviour.h"
 #include "data/EngineHooks.h"
 
 using platform::SceneObject;

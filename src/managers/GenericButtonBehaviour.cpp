@@ -1,4 +1,4 @@
-#include "core/GenericButtonBehaviour.h"
+#include "managers/GenericButtonBehaviour.h"
 #include <algorithm>
 #include "core/ExtensionMethod.h"
 #include "data/EngineHooks.h"

@@ -1,4 +1,4 @@
-#include "core/ParticleManager.h"
+#include "managers/ParticleManager.h"
 
 #include "data/PlayerDatabase.h"
 #include "platform/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "core/NumberManager.h"
+#include "managers/NumberManager.h"
 #include "core/ExtensionMethod.h"
 #include "core/FloatingText.h"
 #include "core/NumberIcon.h"
