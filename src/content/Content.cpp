@@ -3,9 +3,9 @@
 #include "content/FloatingNumberTemplates.h"
 #include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
-#include "content/SceneMedal.h"
-#include "content/ScenePopups.h"
-#include "content/SceneGame.h"
+#include "content/gamescene/SceneMedal.h"
+#include "content/gamescene/ScenePopups.h"
+#include "content/gamescene/SceneGame.h"
 #include "platform/Scene.h"
 
 void registerContent() {

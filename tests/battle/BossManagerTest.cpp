@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/BossManager.h"
-#include "content/SceneGame.h"
+#include "content/gamescene/SceneGame.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
 #include "data/PlayerDatabase.h"

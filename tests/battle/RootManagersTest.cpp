@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/BossManager.h"
-#include "content/SceneGame.h"
+#include "content/gamescene/SceneGame.h"
 #include "core/TweenManager.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"

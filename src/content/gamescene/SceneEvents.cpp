@@ -1,4 +1,4 @@
-#include "content/SceneEvents.h"
+#include "content/gamescene/SceneEvents.h"
 #include "content/SceneBuild.h"
 
 #include <string>

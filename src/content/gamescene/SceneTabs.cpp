@@ -1,4 +1,4 @@
-#include "content/SceneTabs.h"
+#include "content/gamescene/SceneTabs.h"
 #include "content/SceneBuild.h"
 
 #include <string>

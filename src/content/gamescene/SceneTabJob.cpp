@@ -1,4 +1,4 @@
-#include "content/SceneTabJob.h"
+#include "content/gamescene/SceneTabJob.h"
 #include "content/SceneBuild.h"
 
 #include <string>

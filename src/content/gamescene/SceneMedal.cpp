@@ -1,4 +1,4 @@
-#include "content/SceneMedal.h"
+#include "content/gamescene/SceneMedal.h"
 #include "content/SceneBuild.h"
 
 #include <string>

@@ -1,11 +1,11 @@
-#include "content/ScenePopups.h"
+#include "content/gamescene/ScenePopups.h"
 #include "content/SceneBuild.h"
 
 #include <string>
 
 #include "battle/Engine.h"
-#include "content/SceneMedal.h"
-#include "content/SceneOptionPopups.h"
+#include "content/gamescene/SceneMedal.h"
+#include "content/gamescene/SceneOptionPopups.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"

@@ -1,11 +1,11 @@
-#include "content/SceneGame.h"
+#include "content/gamescene/SceneGame.h"
 #include "content/SceneBuild.h"
 
-#include "content/SceneEvents.h"
-#include "content/SceneMedal.h"
-#include "content/ScenePopups.h"
-#include "content/SceneTabJob.h"
-#include "content/SceneTabs.h"
+#include "content/gamescene/SceneEvents.h"
+#include "content/gamescene/SceneMedal.h"
+#include "content/gamescene/ScenePopups.h"
+#include "content/gamescene/SceneTabJob.h"
+#include "content/gamescene/SceneTabs.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/SceneOptionPopups.h"
+#include "content/gamescene/SceneOptionPopups.h"
 #include "content/SceneBuild.h"
 
 #include <string>
