@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAssetFiles.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextMeasure.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::SdlBackend> offscreen;
     if (cl.headless) {
         runtime.setBackend(&backend);
+        platform::useFontTextMeasure(runtime);
         // Screenshots of a headless run are drawn offscreen on demand.
         backend.setScreenshotWriter([&offscreen](platform::Runtime& rt, const std::string& path) {
             if (!offscreen) {

@@ -57,6 +57,18 @@ void payMonsterGold(Engine& e, PlayerDatabase& pdb, float factor) {
     e.AddGold(gold, heroPosition(e));
 }
 
+// The skill Mimicry copies, as it stands in the record now; none when nothing was used yet or its
+// medal has left the record.
+const Skill* previousSkillOf(const Engine& e, PlayerDatabase& pdb) {
+    if (!e.previousSkill) return nullptr;
+    for (Medal& m : pdb.ArrayMedal)
+        if (m.nama == e.previousSkill->medal) {
+            const int slot = e.previousSkill->slot;
+            return slot >= 0 && slot < static_cast<int>(std::size(m.medalSkill)) ? &m.medalSkill[slot] : nullptr;
+        }
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -261,8 +273,9 @@ void ButtonSkill::ButtonClick(const std::string& what) {
 
     if (t == Skill::Mimicry) {
         Log::info("mimicry");
-        if (!e->previousSkill) return;
-        const Skill& p = *e->previousSkill;
+        const Skill* used = previousSkillOf(*e, *pdb);
+        if (!used) return;
+        const Skill& p = *used;
         t = p.skillType;
         if (t == Skill::Mimicry || p.skillLevel <= 0) return;
         // The copied skill's numbers at the Mimicry skill's own level.
@@ -279,7 +292,7 @@ void ButtonSkill::ButtonClick(const std::string& what) {
 
     if (NumberManager* numbers = e->numberManager.get())
         numbers->ShowSkillText(LanguageManager::GetStringUI(s.skillName));
-    e->previousSkill = s;
+    e->previousSkill = Engine::UsedSkill{medal->nama, 0};
 
     const Skill* constitution = medal->getSkill(Skill::Constitution);
     const float C = constitution ? constitution->getSkillNumber(false) : 0.0f;

@@ -178,7 +178,13 @@ class Engine : public platform::Component, public EngineHooks {
     float skillCheatDay = 0.0f;
     float skillDoubleSalary = 0.0f;
     float skillEnhancedWeaponsDuration = 0.0f;
-    std::optional<Skill> previousSkill; // the last active skill used, for Mimicry; none at start
+    // The last active skill used, for Mimicry: named by its medal and skill slot, so that Mimicry reads
+    // the skill as it is now (a level learned since counts); none at start.
+    struct UsedSkill {
+        std::string medal;
+        int slot = 0;
+    };
+    std::optional<UsedSkill> previousSkill;
 
     // ---- Lifecycle ----
     void onCreate() override;

@@ -146,7 +146,11 @@ void Engine::RefreshButtonTopLeft() {
     if (canRebirth && !pdb->tutorial_rebirth) ShowTutorial("rebirth");
     Misc::SetColor(ButtonReorder.get(), pdb->ArrayMedal.size() > 6 ? white : Tuning::colorButtonDisable);
 
-    bool due = pdb->dailyOfferSavedtime <= 0;
+    // A stamp counts only as a moment up to a day ahead of now: a broken or edited one (which could
+    // also overflow the conversion) counts as never taken, and the offer is due.
+    constexpr int64_t dayTicks = 24LL * 3600 * 10'000'000;
+    const int64_t stamp = pdb->dailyOfferSavedtime;
+    bool due = stamp <= 0 || stamp > platform::Clock::toFileTimeUtc(platform::Clock::now()) + dayTicks;
     if (!due) {
         const platform::DateTime saved = platform::Clock::fromFileTimeUtc(pdb->dailyOfferSavedtime);
         const platform::DateTime now = platform::Clock::now();

@@ -1,4 +1,5 @@
 #include "platform/ScriptPlayer.h"
+#include "platform/TapTarget.h"
 
 #include "platform/Backend.h"
 #include "platform/Camera.h"
@@ -107,8 +108,9 @@ void ScriptPlayer::stepDrags(InputState& input) {
 void ScriptPlayer::apply(Runtime& runtime, InputState& input, const ScriptAction& a) {
     std::string where = a.line > 0 ? "script line " + std::to_string(a.line) + ": " : std::string();
     auto find = [&](const std::string& name, const char* what) -> SceneObject* {
-        SceneObject* o = runtime.findObject(name);
-        if (!o)
+        SceneObject* o = findTapTarget(runtime, name);
+        // A script that keeps pressing a missing button would otherwise fill the log.
+        if (!o && missingNames_.insert(name).second)
             runtime.log().write(LogLevel::Warning,
                                 where + "no active object named '" + name + "' to " + what);
         return o;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Runtime;
 class SceneObject;
 
 // Plays timed script actions (and input queued by tests) into the frame's input, for either backend.
-// A tap presses on the named object in one frame and releases in the next (pointer button 0 included);
+// A tap presses on the named object (the topmost drawn of that name, see findTapTarget) in one frame and releases in the next (pointer button 0 included);
 // a drag presses on one object, moves over a few frames and releases over the other; a key goes down
 // in one frame and up in the next. Screenshots go to the runtime's backend.
 class ScriptPlayer {
@@ -54,6 +55,7 @@ class ScriptPlayer {
     std::vector<PointerSample> releasePointers_;
     std::vector<Drag> drags_;
     int nextPointerId_ = 1;
+    std::set<std::string> missingNames_; // names already reported missing
     const std::atomic<bool>* interrupt_ = nullptr;
 };
 

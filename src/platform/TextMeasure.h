@@ -11,6 +11,7 @@ struct TextStyle {
     float lineSpacing = 1;
     bool richText = true;
     bool italic = false;
+    bool bold = false;
 };
 
 // Measures text as it would be drawn. The window backend plugs in the real font; the default is an estimate.

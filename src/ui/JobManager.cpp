@@ -98,7 +98,8 @@ void JobManager::RefreshTabJobs() {
     }
     platform::SceneObject* badge = RedNotification.get();
     if (!badge) return;
-    if (anyFinished) {
+    // A locked tab shows no badge: it would invite a tap that only says the tab is locked.
+    if (anyFinished && e->pdb->hasUnlockedJob) {
         if (!badge->activeSelf()) {
             badge->setActive(true);
             ExtensionMethod::ScaleRebound(badge, 1.1f, 0.05f);

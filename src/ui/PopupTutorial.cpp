@@ -132,7 +132,9 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     if (e && e->TherePopup) {
         if (PopupOption* option = e->popupOption.get())
             if (option->isShown()) option->HidePopup();
-        if (PopupMedalInfo* info = e->popupMedalInfo.get()) info->HidePopup();
+        // Only the one that is open: hiding a closed one would clear the flag and the banner of another.
+        if (PopupMedalInfo* info = e->popupMedalInfo.get())
+            if (info->gameObject()->activeInHierarchy()) info->HidePopup();
     }
 
     // Opened with the flag only: the bubble places itself per step and pops with its own rebound.

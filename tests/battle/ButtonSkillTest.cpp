@@ -162,7 +162,8 @@ TEST_F(SkillBarTest, EachActiveSkillWritesItsEffect) {
         EXPECT_EQ(pdb->achievementUseSkills, uses + 1);
         EXPECT_EQ(button(0)->getCurrentActiveSkillType(), c.type);
         ASSERT_TRUE(engine->previousSkill.has_value());
-        EXPECT_EQ(engine->previousSkill->skillType, c.type);
+        EXPECT_EQ(engine->previousSkill->medal, pdb->ArrayMedal[0].nama);
+        EXPECT_EQ(engine->previousSkill->slot, 0);
         EXPECT_TRUE(bannerShows(Skill(c.type).skillName));
     }
 }
@@ -316,6 +317,21 @@ TEST_F(SkillBarTest, MimicryCopiesThePreviousSkillAtItsOwnLevel) {
     EXPECT_EQ(engine->skillHeavyHit, 0.0f);
     EXPECT_EQ(active(0).skillCooldown, 0.0f);
     EXPECT_GT(pdb->playerGold, gold);
+
+    // The copied skill is read as it is now: a Heavy Hit used before it had a level copies nothing,
+    // and copies once a level is learned after that use.
+    active(1).skillCooldown = 0.0f;
+    active(1).skillLevel = 0;
+    button(1)->ButtonClick("");
+    active(0).skillCooldown = 0.0f;
+    engine->skillHeavyHit = 0.0f;
+    button(0)->ButtonClick("");
+    EXPECT_EQ(engine->skillHeavyHit, 0.0f) << "a skill without a level gives no copy";
+    EXPECT_EQ(active(0).skillCooldown, 0.0f);
+    active(1).skillLevel = 1;
+    button(0)->ButtonClick("");
+    EXPECT_FLOAT_EQ(engine->skillHeavyHit, 9.0f) << "the level learned after the use counts";
+    active(0).skillCooldown = 0.0f;
 
     // A copied lasting effect lights the particle, which goes out on the next frame: the slot's own
     // skill is not the one whose effect it shows.

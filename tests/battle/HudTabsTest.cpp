@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "battle/ControllerFixture.h"
@@ -163,20 +164,25 @@ TEST_F(ControllerFixture, DailyOfferShowsWhenDueAndAnAdIsReadyAndKeepsCheckingUn
     auto at = [](const char* when) {
         return platform::Clock::toFileTimeUtc(*platform::DateTime::parse(when));
     };
+    // A stamp more than a day ahead, or one that no clock could give, counts as never taken.
     struct Case {
         const char* saved;
+        int64_t raw;
         bool due;
     } cases[] = {
-        {nullptr, true},
-        {"2024-06-01 08:00:00", false},
-        {"2024-05-31 20:00:00", true},
-        {"2023-06-01 08:00:00", true},
-        {"2024-07-15 08:00:00", false},
+        {nullptr, 0, true},
+        {"2024-06-01 08:00:00", 0, false},
+        {"2024-05-31 20:00:00", 0, true},
+        {"2023-06-01 08:00:00", 0, true},
+        {"2024-06-02 11:00:00", 0, false},
+        {"2024-07-15 08:00:00", 0, true},
+        {nullptr, -5, true},
+        {nullptr, INT64_MAX, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.saved ? c.saved : "never");
+        SCOPED_TRACE(c.saved ? c.saved : std::to_string(c.raw));
         services.adReady = true;
-        bootPastStart([&](PlayerDatabase& r) { r.dailyOfferSavedtime = c.saved ? at(c.saved) : 0; });
+        bootPastStart([&](PlayerDatabase& r) { r.dailyOfferSavedtime = c.saved ? at(c.saved) : c.raw; });
         engine->RefreshButtonTopLeft();
         EXPECT_EQ(engine->ButtonDailyOffer->activeSelf(), c.due);
     }

@@ -12,6 +12,8 @@
 
 #include "content/Content.h"
 #include "platform/DateTime.h"
+#include "platform/TapTarget.h"
+#include "platform/sdl/SdlTextMeasure.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +75,7 @@ void GameHarness::boot() {
     runtime_ = std::make_unique<platform::Runtime>(ro);
     backend_ = std::make_unique<platform::HeadlessBackend>();
     runtime_->setBackend(backend_.get());
+    platform::useFontTextMeasure(*runtime_);
     registerContent();
     if (!runtime_->loadScene(options_.scene)) throw std::runtime_error("no scene " + options_.scene);
     step(1);
@@ -91,7 +94,7 @@ void GameHarness::runSeconds(double seconds) {
 }
 
 bool GameHarness::tap(std::string_view objectName) {
-    if (!find(objectName)) return false;
+    if (!platform::findTapTarget(*runtime_, objectName)) return false;
     backend_->queueTap(std::string(objectName));
     step(2);
     return true;

@@ -35,7 +35,8 @@ class GameHarness {
     bool running() const { return runtime_ != nullptr; }
     void step(int frames = 1);
     void runSeconds(double seconds);
-    // Presses on the active object with that name in one frame and releases in the next (two frames run).
+    // Presses on the active object with that name (the topmost drawn; "Parent/Child" picks one) in one
+    // frame and releases in the next (two frames run).
     // False (and nothing happens) when there is no such active object.
     bool tap(std::string_view objectName);
     // A new game's first tutorial step: waits for the medal choice, taps `choice` ("ButtonRight" the

@@ -212,6 +212,16 @@ TEST_F(TutorialSteps, AStepOverAnotherPopupClosesTheOptionsAndTheMedalDetail) {
     EXPECT_TRUE(engine->TherePopup) << "the bubble's own";
 }
 
+TEST_F(TutorialSteps, AStepLeavesAClosedMedalDetailAndTheBannerOfTheOpenPopupAlone) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    engine->popupFeatureLocked->ShowPopup("ReorderLockedText"); // its own flag and banner
+    ASSERT_TRUE(engine->TherePopup);
+    const int hidden = popupHooks.bannersHidden;
+    tutorial->ShowPopup("rebirth");
+    EXPECT_EQ(popupHooks.bannersHidden, hidden) << "the closed medal detail hid nobody's banner";
+    EXPECT_TRUE(engine->popupFeatureLocked->gameObject()->activeSelf());
+}
+
 TEST_F(TutorialSteps, AnUnknownStepShowsTheBubbleAsItWas) {
     bootWith(&PlayerDatabase::tutorial_rebirth);
     tutorial->ShowPopup("rebirth");

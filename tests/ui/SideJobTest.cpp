@@ -145,6 +145,17 @@ TEST_F(SideJobFixture, ProgressStopsAtTheGoalAndAFinishedJobLightsTheBadgeAndIts
     }
 }
 
+TEST_F(SideJobFixture, TheBadgeWaitsForTheJobTabToUnlock) {
+    bootWithJobs({job(Kind::BeatEnemies, 0, 5), job(Kind::UseSkills, 0, 5), job(Kind::BeatBosses, 0, 5)},
+                 [](PlayerDatabase& r) { r.hasUnlockedJob = false; });
+    manager().IncrementJobNumber(Kind::UseSkills, 5);
+    EXPECT_TRUE(pdb->ArrayJob[1].isFinished());
+    EXPECT_FALSE(badge()->activeSelf()) << "no badge on a locked tab";
+    pdb->hasUnlockedJob = true;
+    manager().RefreshTabJobs();
+    EXPECT_TRUE(badge()->activeSelf());
+}
+
 TEST_F(SideJobFixture, TheRowShowsItsProgressBarAndTheRewardItWillPay) {
     struct Case {
         int progress, goal;
@@ -327,7 +338,7 @@ TEST_F(SideJobFixture, TheJobTabShowsTheJobsAndItsButtonsCollect) {
     EXPECT_EQ(textOf(row(0).TextTitle), words("BeatEnemies", "10"));
     EXPECT_NE(textOf(row(0).TextTitle).find("10"), std::string::npos) << "the goal is spliced in";
     EXPECT_EQ(textOf(row(0).TextReward), "5");
-    ASSERT_TRUE(g->tap("ButtonCollectReward"));
+    ASSERT_TRUE(g->tap("PrefabJob_1/ButtonCollectReward"));
     EXPECT_EQ(pdb->playerDiamond, 5);
     EXPECT_EQ(pdb->ArrayJob[0].currentProgressNumber, 0);
 }

@@ -165,8 +165,10 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     engine->TextStage = label("TextStage", top, {0, 412, 0}, {360, 26}, 20, "ATK : 1");
     engine->TextFpsCounter =
         label("TextFpsCounter", top, {-200, 395, 0}, {120, 20}, 14, "", platform::TextAnchor::MiddleLeft);
-    // The frame counter draws the frame time while the controller shows it.
+    // The frame counter draws the frame time while the controller shows it; hidden from the first
+    // frame, so the loading screen never shows it.
     engine->TextFpsCounter->gameObject()->addComponent<FPSDisplay>();
+    engine->TextFpsCounter->gameObject()->setActive(false);
 
     // The stage strip: three panels 320 apart, each a stage label above ten mini-stage pips.
     // Only the panel in front shows: the strip clips the others as they slide.

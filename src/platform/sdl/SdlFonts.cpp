@@ -59,7 +59,9 @@ std::string SdlFonts::firstOpenable(const std::vector<std::string>& paths) {
 
 SdlFonts::SdlFonts(std::vector<std::string> regular, std::vector<std::string> italic,
                    std::vector<std::string> bold) {
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // SDL2_ttf counts its starts: every instance starts it and quits it once, so fonts of a headless
+    // measure and of a window can live side by side.
+    ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) {
         Log::warning(std::string("Fonts: SDL_ttf could not start (") + SDL_GetError() +
                      "); using the pixel font");

@@ -472,14 +472,15 @@ SdlRenderer::CachedText& SdlRenderer::layoutOf(const Text& text, float boxW, flo
     uint32_t packed = packColor(c);
     CachedText& cached = texts_[&text];
     cached.lastFrame = frame_;
-    if (cached.text == text.text && cached.fontSize == text.fontSize &&
+    const int fontSize = text.fittedFontSize();
+    if (cached.text == text.text && cached.fontSize == fontSize &&
         cached.lineSpacing == text.lineSpacing && cached.boxW == boxW && cached.boxH == boxH &&
         cached.alignment == static_cast<int>(text.alignment) && cached.rich == text.richText &&
         cached.wrap == text.wrap && cached.italic == text.italic && cached.bold == text.bold &&
         cached.color == packed && !cached.layout.lines.empty())
         return cached;
     cached.text = text.text;
-    cached.fontSize = text.fontSize;
+    cached.fontSize = fontSize;
     cached.lineSpacing = text.lineSpacing;
     cached.boxW = boxW;
     cached.boxH = boxH;
@@ -490,7 +491,7 @@ SdlRenderer::CachedText& SdlRenderer::layoutOf(const Text& text, float boxW, flo
     cached.bold = text.bold;
     cached.color = packed;
     cached.bakedKey.clear();
-    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, 1}, text.fontSize, text.richText,
+    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, 1}, fontSize, text.richText,
                                 text.italic, text.bold);
     Vec2 align = alignmentOf(text.alignment);
     TextLayoutOptions o;

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Runtime;
+
 class LayoutTextMeasure : public TextMeasure {
   public:
     explicit LayoutTextMeasure(std::shared_ptr<FontMetrics> metrics) : metrics_(std::move(metrics)) {}
@@ -16,5 +18,9 @@ class LayoutTextMeasure : public TextMeasure {
   private:
     std::shared_ptr<FontMetrics> metrics_;
 };
+
+// Gives a runtime without a window the window's fonts for measuring, so that a headless run and its tests
+// lay text out as a player sees it. Without a usable font file the runtime keeps its estimate.
+void useFontTextMeasure(Runtime& runtime);
 
 } // namespace platform
