@@ -64,7 +64,8 @@ const Skill* previousSkillOf(const Engine& e, PlayerDatabase& pdb) {
     for (Medal& m : pdb.ArrayMedal)
         if (m.nama == e.previousSkill->medal) {
             const int slot = e.previousSkill->slot;
-            return slot >= 0 && slot < static_cast<int>(std::size(m.medalSkill)) ? &m.medalSkill[slot] : nullptr;
+            return slot >= 0 && slot < static_cast<int>(std::size(m.medalSkill)) ? &m.medalSkill[slot]
+                                                                                 : nullptr;
         }
     return nullptr;
 }

@@ -15,9 +15,10 @@ class Runtime;
 class SceneObject;
 
 // Plays timed script actions (and input queued by tests) into the frame's input, for either backend.
-// A tap presses on the named object (the topmost drawn of that name, see findTapTarget) in one frame and releases in the next (pointer button 0 included);
-// a drag presses on one object, moves over a few frames and releases over the other; a key goes down
-// in one frame and up in the next. Screenshots go to the runtime's backend.
+// A tap presses on the named object (the topmost drawn of that name, see findTapTarget) in one frame and
+// releases in the next (pointer button 0 included); a drag presses on one object, moves over a few frames and
+// releases over the other; a key goes down in one frame and up in the next. Screenshots go to the runtime's
+// backend.
 class ScriptPlayer {
   public:
     // Frames a drag spends moving from its start to its end, before the release.

@@ -59,7 +59,8 @@ int Text::fittedFontSize() const {
         fit_.width == box.x && fit_.height == box.y && fit_.lineSpacing == lineSpacing && fit_.wrap == wrap &&
         fit_.rich == richText && fit_.italic == italic && fit_.bold == bold)
         return fit_.fitted;
-    fit_ = FitMemo{text, fontSize, minFontSize, box.x, box.y, lineSpacing, wrap, richText, italic, bold, fontSize};
+    fit_ = FitMemo{text, fontSize, minFontSize, box.x, box.y,   lineSpacing,
+                   wrap, richText, italic,      bold,  fontSize};
     const int smallest = std::clamp(minFontSize > 0 ? minFontSize : fontSize / 2, 1, fontSize);
     TextStyle style = styleOf(*this);
     for (int size = fontSize; size >= smallest; --size) {

@@ -216,9 +216,9 @@ TEST_F(TutorialSteps, AStepLeavesAClosedMedalDetailAndTheBannerOfTheOpenPopupAlo
     bootWith(&PlayerDatabase::tutorial_rebirth);
     engine->popupFeatureLocked->ShowPopup("ReorderLockedText"); // its own flag and banner
     ASSERT_TRUE(engine->TherePopup);
-    const int hidden = popupHooks.bannersHidden;
+    const int hidden = services.bannersHidden;
     tutorial->ShowPopup("rebirth");
-    EXPECT_EQ(popupHooks.bannersHidden, hidden) << "the closed medal detail hid nobody's banner";
+    EXPECT_EQ(services.bannersHidden, hidden) << "the closed medal detail hid nobody's banner";
     EXPECT_TRUE(engine->popupFeatureLocked->gameObject()->activeSelf());
 }
 

@@ -473,11 +473,10 @@ SdlRenderer::CachedText& SdlRenderer::layoutOf(const Text& text, float boxW, flo
     CachedText& cached = texts_[&text];
     cached.lastFrame = frame_;
     const int fontSize = text.fittedFontSize();
-    if (cached.text == text.text && cached.fontSize == fontSize &&
-        cached.lineSpacing == text.lineSpacing && cached.boxW == boxW && cached.boxH == boxH &&
-        cached.alignment == static_cast<int>(text.alignment) && cached.rich == text.richText &&
-        cached.wrap == text.wrap && cached.italic == text.italic && cached.bold == text.bold &&
-        cached.color == packed && !cached.layout.lines.empty())
+    if (cached.text == text.text && cached.fontSize == fontSize && cached.lineSpacing == text.lineSpacing &&
+        cached.boxW == boxW && cached.boxH == boxH && cached.alignment == static_cast<int>(text.alignment) &&
+        cached.rich == text.richText && cached.wrap == text.wrap && cached.italic == text.italic &&
+        cached.bold == text.bold && cached.color == packed && !cached.layout.lines.empty())
         return cached;
     cached.text = text.text;
     cached.fontSize = fontSize;
@@ -491,8 +490,8 @@ SdlRenderer::CachedText& SdlRenderer::layoutOf(const Text& text, float boxW, flo
     cached.bold = text.bold;
     cached.color = packed;
     cached.bakedKey.clear();
-    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, 1}, fontSize, text.richText,
-                                text.italic, text.bold);
+    auto runs = RichText::parse(text.text, TextColor{c.r, c.g, c.b, 1}, fontSize, text.richText, text.italic,
+                                text.bold);
     Vec2 align = alignmentOf(text.alignment);
     TextLayoutOptions o;
     o.wrapWidth = text.wrap ? boxW : 0;

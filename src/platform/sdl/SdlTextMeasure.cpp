@@ -8,8 +8,7 @@
 namespace platform {
 
 Vec2 LayoutTextMeasure::measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-    auto runs = RichText::parse(text, TextColor{}, style.fontSize, style.richText, style.italic,
-                                 style.bold);
+    auto runs = RichText::parse(text, TextColor{}, style.fontSize, style.richText, style.italic, style.bold);
     TextLayoutOptions o;
     o.wrapWidth = wrapWidth;
     o.lineSpacing = style.lineSpacing;
