@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/PowerTable.h"
 #include "core/Truncate.h"
 #include "data/MedalBear.h"
 #include "data/MedalBunny.h"
@@ -45,6 +46,13 @@ using GuardianType = Guardian::EnumGuardianType;
 using Stat = Equipment::enumStatsSkill;
 
 constexpr int kSquadSize = 6;
+
+// The late stages' growth 1.15 ^ n, remembered: past the single-precision range `^` takes one
+// multiplication per stage, seconds for a stage in the millions.
+PowerTable& lateStageGrowth() {
+    static PowerTable table(double_vintrel(1.15));
+    return table;
+}
 
 // Float to int towards zero, clamped first (NaN gives 0).
 int truncated(float value) {
@@ -311,7 +319,7 @@ double_vintrel PlayerDatabase::CalculateEnemyHP() {
     } else if (s <= 1000) {
         enemyHP = double_vintrel(lateStageHP(s));
     } else {
-        enemyHP = (double_vintrel(1.15) ^ int32_t(s - 1000)) * double_vintrel(lateStageHP(1000));
+        enemyHP = lateStageGrowth().get(int32_t(s - 1000)) * double_vintrel(lateStageHP(1000));
     }
     return enemyHP;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -10,9 +11,11 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 
 using platform::Files;
 using platform::Log;
+using platform::Runtime;
 
 namespace {
 
@@ -30,6 +33,47 @@ std::map<std::string, std::string>& pendingOriginals() {
 }
 
 bool nonFiniteLogged = false;
+bool clampedLogged = false;
+
+// Runs of the same failure: logged once, then counted until the save works again or fails otherwise,
+// so a full disk does not add the same lines to the log at every kill. Keyed by the save's full path;
+// the writer thread and the game thread may both save.
+struct FailureRun {
+    std::string message;
+    int repeats = 0;
+};
+std::mutex failureMutex;
+std::map<std::string, FailureRun>& failureRuns() {
+    static std::map<std::string, FailureRun> runs;
+    return runs;
+}
+
+void closeRun(FailureRun& run) {
+    if (run.repeats > 0)
+        Log::error("savegame failed " + std::to_string(run.repeats) +
+                   " more time(s) the same way: " + run.message);
+    run = {};
+}
+
+void failed(const std::string& full, const std::string& message) {
+    std::lock_guard lock(failureMutex);
+    FailureRun& run = failureRuns()[full];
+    if (run.message == message) {
+        ++run.repeats;
+        return;
+    }
+    closeRun(run);
+    Log::error(message);
+    run.message = message;
+}
+
+void succeeded(const std::string& full) {
+    std::lock_guard lock(failureMutex);
+    auto it = failureRuns().find(full);
+    if (it == failureRuns().end()) return;
+    closeRun(it->second);
+    failureRuns().erase(it);
+}
 
 // The full path of a file of the data folder, for messages the player may have to act on.
 std::string where(const std::string& path) {
@@ -119,22 +163,25 @@ void logRepairs(const std::string& path, const std::vector<std::string>& repairs
 
 } // namespace
 
-bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName) {
+std::optional<std::string> SaveLoad::PrepareSave(const PlayerDatabase& what, const std::string& fileName) {
     const std::string path = fileName + ".json";
-    const std::string backup = path + ".bak";
-
     if (blockedNames().count(where(path))) {
         Log::error("savegame failed: " + where(path) +
                    " holds an unreadable save that could not be moved aside");
-        return false;
+        return std::nullopt;
     }
 
-    int nonFinite = 0;
-    std::string text = ToJson(what, &nonFinite);
+    int nonFinite = 0, clamped = 0;
+    std::string text = ToJson(what, &nonFinite, &clamped);
     if (nonFinite > 0 && !nonFiniteLogged) {
         nonFiniteLogged = true;
         Log::warning("savegame: " + std::to_string(nonFinite) +
                      " infinite or NaN number(s) written as the largest finite value (NaN as 0)");
+    }
+    if (clamped > 0 && !clampedLogged) {
+        clampedLogged = true;
+        Log::warning("savegame: " + std::to_string(clamped) + " big number(s) beyond 10^" +
+                     std::to_string(maxZeroCount) + " written at that exponent, the largest a save holds");
     }
 
     if (auto original = pendingOriginals().find(where(path)); original != pendingOriginals().end()) {
@@ -147,24 +194,63 @@ bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName)
                        ")");
         }
     }
+    return text;
+}
 
-    // The current save becomes the backup; until the new file is in place the backup is the last save.
-    bool rotated = false;
-    if (Files::isRegularFile(path)) {
-        rotated = Files::rename(path, backup, false); // the save's own write flushes the folder
-        if (!rotated)
-            Log::warning("savegame: could not keep a backup of " + where(path) + " (" + Files::lastError() +
-                         ")");
+bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName, const std::string& text) {
+    const std::string path = fileName + ".json";
+    const std::string tmp = path + ".tmp";
+    const std::string backup = path + ".bak";
+    const std::string full = files.dataPath() + "/" + path;
+
+    // A data folder removed while the game runs is made again, and the log file with it.
+    if (!files.isDirectory("")) {
+        if (files.createDirectories("")) {
+            Log::warning("The data folder " + files.dataPath() + " was missing; created it again");
+            if (Runtime* rt = Runtime::current()) rt->log().reopenFile();
+        }
     }
-    if (!Files::writeAtomic(path, text)) {
-        std::string reason = Files::lastError();
-        if (rotated && !Files::exists(path)) Files::rename(backup, path);
-        Log::error("savegame failed: could not write " + where(path) + " (" + reason +
-                   "); the previous save is kept");
+
+    // The new save is complete on disk before anything else changes: a failure here (full disk,
+    // read-only folder) leaves the save and its backup as they were.
+    if (!files.writeFile(tmp, text, true)) {
+        failed(full, "savegame failed: could not write " + full + " (" + files.lastError() +
+                         "); the previous save is kept");
         return false;
     }
+    // The current save becomes the backup under a second name first, so the save itself is never
+    // missing; where the file system has no hard links, a copy does.
+    if (files.isRegularFile(path)) {
+        const std::string backupTmp = backup + ".tmp";
+        if (files.exists(backupTmp)) files.remove(backupTmp);
+        bool kept = files.link(path, backupTmp);
+        if (!kept) {
+            auto old = files.readAll(path, maxFileBytes);
+            kept = old && files.writeFile(backupTmp, *old, true);
+        }
+        kept = kept && files.rename(backupTmp, backup, false); // flushed with the save's own rename
+        if (!kept) {
+            Log::warning("savegame: could not keep a backup of " + full + " (" + files.lastError() + ")");
+            files.remove(backupTmp);
+        }
+    }
+    if (!files.rename(tmp, path, true)) {
+        const std::string reason = files.lastError();
+        files.remove(tmp);
+        failed(full,
+               "savegame failed: could not replace " + full + " (" + reason + "); the previous save is kept");
+        return false;
+    }
+    succeeded(full);
     Log::info("savegame successful");
     return true;
+}
+
+bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName) {
+    std::optional<std::string> text = PrepareSave(what, fileName);
+    Runtime* rt = Runtime::current();
+    if (!text || !rt) return false;
+    return StoreSave(rt->files(), fileName, *text);
 }
 
 std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) {
@@ -172,8 +258,9 @@ std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) 
     const std::string backup = path + ".bak";
     const std::string legacy = Files::dataPath() + fileName;
 
-    // A temporary file left by an interrupted save holds nothing the save and its backup lack.
-    if (Files::isRegularFile(path + ".tmp")) Files::remove(path + ".tmp");
+    // Temporary files left by an interrupted save hold nothing the save and its backup lack.
+    for (const std::string& tmp : {path + ".tmp", backup + ".tmp"})
+        if (Files::isRegularFile(tmp)) Files::remove(tmp);
 
     std::string lost; // the unreadable file kept aside, named in the final message
 

@@ -1,14 +1,20 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class PlayerDatabase;
+namespace platform {
+class FileStore;
+}
 
 // The save file: the player record as one compact JSON object, members in declaration order.
-// Writing is atomic (temporary file, then rename) and keeps the previous save as "<name>.json.bak";
-// a file that cannot be read is moved aside, never overwritten.
+// Writing is atomic (temporary file flushed, then renamed over the save) and keeps the previous save
+// as "<name>.json.bak", made without ever removing the save itself; a file that cannot be read is
+// moved aside, never overwritten.
 class SaveLoad {
   public:
     SaveLoad() = delete;
@@ -18,9 +24,23 @@ class SaveLoad {
     // Deepest accepted nesting of JSON arrays and objects (the record itself needs 4).
     static constexpr int maxNesting = 64;
 
+    // Bounds of the values a save holds, one set for the writer (which clamps to them) and the reader
+    // (which repairs anything outside them), so whatever is written reads back unchanged. No play comes
+    // near them; beyond them the game would stall (normalization walks exponents, the hit points of a
+    // stage are a power of the stage).
+    static constexpr int32_t minZeroCount = -1000;
+    static constexpr int32_t maxZeroCount = 999999;
+    static constexpr int32_t maxStage = 1000000;
+
     // Writes the record to "<fileName>.json" in the data folder and logs "savegame successful".
     // Returns false, logs an error and leaves the previous file in place when anything fails.
     static bool SaveGame(const PlayerDatabase& what, const std::string& fileName);
+
+    // SaveGame in two steps, for a writer on another thread: PrepareSave runs on the game thread
+    // (the text of the record, nullopt when the file must not be saved over); StoreSave writes the
+    // text the safe way and may run on any thread, one store at a time.
+    static std::optional<std::string> PrepareSave(const PlayerDatabase& what, const std::string& fileName);
+    static bool StoreSave(platform::FileStore& files, const std::string& fileName, const std::string& text);
 
     // Reads "<fileName>.json"; when that is unreadable, its backup; when neither exists, the legacy
     // file (the folder path and the name joined with nothing between). Returns nullptr when no
@@ -29,7 +49,9 @@ class SaveLoad {
 
     // The JSON text of a record. `nonFinite`, when given, receives how many infinite or NaN
     // numbers had to be written as finite ones.
-    static std::string ToJson(const PlayerDatabase& what, int* nonFinite = nullptr);
+    // `clamped`, when given, receives how many big numbers lay beyond the exponent bounds and were
+    // written at the nearest bound.
+    static std::string ToJson(const PlayerDatabase& what, int* nonFinite = nullptr, int* clamped = nullptr);
 
     // Fills `into` (a freshly created record) from JSON text, member by member. Returns false when
     // the text is not a JSON object at all; `repairs` receives one line for every value that could

@@ -254,6 +254,7 @@ constexpr int enumCount(Job::enumJobName) {
 struct Writer {
     std::string out;
     int nonFinite = 0;
+    int clamped = 0;
 
     void text(const std::string& s) {
         out.push_back('"');
@@ -361,11 +362,17 @@ struct Writer {
         number(static_cast<double>(v), static_cast<double>(std::numeric_limits<float>::max()));
     }
     void value(double v) { number(v, std::numeric_limits<double>::max()); }
+    // An exponent beyond the bounds the reader takes is written at the nearest bound.
     void value(const double_vintrel& v) {
+        int32_t zc = v._ZeroCount;
+        if (zc > SaveLoad::maxZeroCount || zc < SaveLoad::minZeroCount) {
+            ++clamped;
+            zc = zc > 0 ? SaveLoad::maxZeroCount : SaveLoad::minZeroCount;
+        }
         out += "{\"_Value\":";
         value(v._Value);
         out += ",\"_ZeroCount\":";
-        integer(v._ZeroCount);
+        integer(zc);
         out.push_back('}');
     }
     template <class E>
@@ -528,7 +535,7 @@ struct Reader {
             bool clamped;
             if (!wholeNumber(*it, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
                              zeros, clamped) ||
-                zeros < minZeroCount || zeros > maxZeroCount) {
+                zeros < SaveLoad::minZeroCount || zeros > SaveLoad::maxZeroCount) {
                 note("exponent out of range, kept the default");
                 return;
             }
@@ -536,11 +543,6 @@ struct Reader {
         field._Value = value;
         field._ZeroCount = static_cast<int32_t>(zeros);
     }
-
-    // Normalization walks an exponent one unit at a time in places, so an exponent far outside
-    // what play can reach would stall the game; no real value comes near these bounds.
-    static constexpr int64_t minZeroCount = -1000;
-    static constexpr int64_t maxZeroCount = 1000000;
 
     template <class E>
     requires std::is_enum_v<E>
@@ -680,11 +682,12 @@ bool sanitize(std::string_view in, std::string& out, bool& changed, int maxDepth
 
 } // namespace
 
-std::string SaveLoad::ToJson(const PlayerDatabase& what, int* nonFinite) {
+std::string SaveLoad::ToJson(const PlayerDatabase& what, int* nonFinite, int* clamped) {
     Writer w;
     w.out.reserve(64 * 1024);
     w.value(what);
     if (nonFinite) *nonFinite = w.nonFinite;
+    if (clamped) *clamped = w.clamped;
     return std::move(w.out);
 }
 
@@ -727,6 +730,39 @@ bool SaveLoad::FromJson(std::string_view text, PlayerDatabase& into, std::vector
         }
     };
     clamp(into.playerCurrentMiniStage, 1, 10, "playerCurrentMiniStage");
+    clamp(into.playerCurrentStage, 1, maxStage, "playerCurrentStage");
+    clamp(into.achievementHighestStage, 1, maxStage, "achievementHighestStage");
+    // Lifetime counters only ever grow from zero.
+    const int most = std::numeric_limits<int>::max();
+    clamp(into.achievementBeatEnemies, 0, most, "achievementBeatEnemies");
+    clamp(into.achievementBeatBosses, 0, most, "achievementBeatBosses");
+    clamp(into.achievementMedalLevelUP, 0, most, "achievementMedalLevelUP");
+    clamp(into.achievementUseSkills, 0, most, "achievementUseSkills");
+    clamp(into.achievementHaveMedal, 0, most, "achievementHaveMedal");
+    clamp(into.achievementEquipmentCrafted, 0, most, "achievementEquipmentCrafted");
+    clamp(into.achievementJobFinish, 0, most, "achievementJobFinish");
+    clamp(into.achievementCriticalDone, 0, most, "achievementCriticalDone");
+    clamp(into.rebirthCounter, 0, most, "rebirthCounter");
+    for (auto [field, name] : {std::pair{&into.achievementCollectGold, "achievementCollectGold"},
+                               std::pair{&into.highestAttack, "highestAttack"}}) {
+        if (field->_Value < 0) {
+            repairs.push_back(concat(name, ": negative, set to 0"));
+            *field = double_vintrel(0.0);
+        }
+    }
+    for (size_t i = 0; i < into.ArrayMedal.size(); ++i) {
+        Medal& m = into.ArrayMedal[i];
+        const std::string at = "ArrayMedal[" + std::to_string(i) + "]";
+        clamp(m.stack, 1, most, at + ".stack");
+        clamp(m.level, m.baseLevel, most, at + ".level");
+    }
+    // A medal list that could not be read leaves nothing to fight with: the first step of the
+    // tutorial hands out a medal again.
+    if (auto it = doc.find("ArrayMedal");
+        it != doc.end() && !it->is_array() && into.ArrayMedal.empty() && into.tutorial_first_cleared) {
+        repairs.push_back("ArrayMedal: no medal after the first steps; the first medal is offered again");
+        into.tutorial_first_cleared = false;
+    }
     clamp(into.optionMedalLevelup, 0, 2, "optionMedalLevelup");
     for (size_t i = 0; i < into.ArrayMedal.size(); ++i)
         clamp(into.ArrayMedal[i].popupSkillSelected, 0, 3,

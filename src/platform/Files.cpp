@@ -62,15 +62,25 @@ FileStore* store() {
 
 } // namespace
 
+thread_local std::string threadLastError;
+
 FileStore::FileStore(std::string dataDir) : dataDir_(normalizedDir(dataDir)) {}
+
+const std::string& FileStore::lastError() const {
+    return threadLastError;
+}
+
+void FileStore::setError(std::string text) const {
+    threadLastError = std::move(text);
+}
 
 std::optional<std::string> FileStore::resolve(std::string_view path, bool allowLegacy) const {
     if (dataDir_.empty()) {
-        lastError_ = "no data folder";
+        setError("no data folder");
         return std::nullopt;
     }
     if (path.find('\0') != std::string_view::npos) {
-        lastError_ = "bad path";
+        setError("bad path");
         return std::nullopt;
     }
     fs::path base(dataDir_);
@@ -88,7 +98,7 @@ std::optional<std::string> FileStore::resolve(std::string_view path, bool allowL
         std::string name = p.filename().string(), baseName = base.filename().string();
         if (name.size() > baseName.size() && name.compare(0, baseName.size(), baseName) == 0) return s;
     }
-    lastError_ = "path outside the data folder: " + std::string(path);
+    setError("path outside the data folder: " + std::string(path));
     return std::nullopt;
 }
 
@@ -115,11 +125,11 @@ std::optional<uint64_t> FileStore::size(std::string_view path) const {
     if (!p) return std::nullopt;
     struct stat st {};
     if (::stat(p->c_str(), &st) != 0) {
-        lastError_ = errnoText("cannot stat", *p);
+        setError(errnoText("cannot stat", *p));
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        lastError_ = "not a regular file: " + *p;
+        setError("not a regular file: " + *p);
         return std::nullopt;
     }
     return static_cast<uint64_t>(st.st_size);
@@ -130,17 +140,17 @@ std::optional<std::string> FileStore::readAll(std::string_view path, uint64_t ma
     if (!p) return std::nullopt;
     int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        lastError_ = errnoText("cannot open", *p);
+        setError(errnoText("cannot open", *p));
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        lastError_ = "not a regular file: " + *p;
+        setError("not a regular file: " + *p);
         ::close(fd);
         return std::nullopt;
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        lastError_ = "file too large: " + *p;
+        setError("file too large: " + *p);
         ::close(fd);
         return std::nullopt;
     }
@@ -151,14 +161,14 @@ std::optional<std::string> FileStore::readAll(std::string_view path, uint64_t ma
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            lastError_ = errnoText("cannot read", *p);
+            setError(errnoText("cannot read", *p));
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
         if (out.size() > maxBytes) {
-            lastError_ = "file too large: " + *p;
+            setError("file too large: " + *p);
             ::close(fd);
             return std::nullopt;
         }
@@ -167,38 +177,43 @@ std::optional<std::string> FileStore::readAll(std::string_view path, uint64_t ma
     return out;
 }
 
-bool FileStore::writeAtomic(std::string_view path, std::string_view data) {
+bool FileStore::writeFile(std::string_view path, std::string_view data, bool sync) {
     auto p = resolve(path, false);
     if (!p) return false;
     if (*p == dataDir_) {
-        lastError_ = "cannot write the data folder itself";
+        setError("cannot write the data folder itself");
         return false;
     }
     if (failWrites_) {
-        lastError_ = "cannot write " + *p + ": No space left on device";
+        setError("cannot write " + *p + ": No space left on device");
         return false;
     }
-    std::string tmp = *p + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(p->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        lastError_ = errnoText("cannot create", tmp);
+        setError(errnoText("cannot create", *p));
         return false;
     }
     bool ok = writeAll(fd, data);
-    if (!ok) lastError_ = errnoText("cannot write", tmp);
-    if (ok && ::fsync(fd) != 0) {
+    if (!ok) setError(errnoText("cannot write", *p));
+    if (ok && sync && ::fsync(fd) != 0) {
         ok = false;
-        lastError_ = errnoText("cannot flush", tmp);
+        setError(errnoText("cannot flush", *p));
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        lastError_ = errnoText("cannot close", tmp);
+        setError(errnoText("cannot close", *p));
     }
-    if (ok && ::rename(tmp.c_str(), p->c_str()) != 0) {
-        ok = false;
-        lastError_ = errnoText("cannot replace", *p);
-    }
-    if (!ok) {
+    if (!ok) ::unlink(p->c_str());
+    return ok;
+}
+
+bool FileStore::writeAtomic(std::string_view path, std::string_view data) {
+    auto p = resolve(path, false);
+    if (!p) return false;
+    const std::string tmp = *p + ".tmp";
+    if (!writeFile(tmp, data, true)) return false;
+    if (::rename(tmp.c_str(), p->c_str()) != 0) {
+        setError(errnoText("cannot replace", *p));
         ::unlink(tmp.c_str());
         return false;
     }
@@ -206,15 +221,29 @@ bool FileStore::writeAtomic(std::string_view path, std::string_view data) {
     return true;
 }
 
+bool FileStore::link(std::string_view from, std::string_view to) {
+    auto a = resolve(from, false), b = resolve(to, false);
+    if (!a || !b) return false;
+    if (failWrites_) {
+        setError("cannot link " + *a + ": No space left on device");
+        return false;
+    }
+    if (::link(a->c_str(), b->c_str()) != 0) {
+        setError(errnoText("cannot link", *a));
+        return false;
+    }
+    return true;
+}
+
 bool FileStore::rename(std::string_view from, std::string_view to, bool durable) {
     auto a = resolve(from, false), b = resolve(to, false);
     if (!a || !b) return false;
     if (failWrites_) {
-        lastError_ = "cannot rename " + *a + ": No space left on device";
+        setError("cannot rename " + *a + ": No space left on device");
         return false;
     }
     if (::rename(a->c_str(), b->c_str()) != 0) {
-        lastError_ = errnoText("cannot rename", *a);
+        setError(errnoText("cannot rename", *a));
         return false;
     }
     if (durable) syncDirectory(fs::path(*b).parent_path().string());
@@ -225,12 +254,12 @@ bool FileStore::remove(std::string_view path) {
     auto p = resolve(path, false);
     if (!p) return false;
     if (*p == dataDir_) {
-        lastError_ = "cannot remove the data folder itself";
+        setError("cannot remove the data folder itself");
         return false;
     }
     std::error_code ec;
     if (!fs::remove(*p, ec)) {
-        lastError_ = ec ? "cannot remove " + *p + ": " + ec.message() : "no such file: " + *p;
+        setError(ec ? "cannot remove " + *p + ": " + ec.message() : "no such file: " + *p);
         return false;
     }
     return true;
@@ -242,7 +271,7 @@ bool FileStore::createDirectories(std::string_view path) {
     std::error_code ec;
     fs::create_directories(*p, ec);
     if (ec) {
-        lastError_ = "cannot create " + *p + ": " + ec.message();
+        setError("cannot create " + *p + ": " + ec.message());
         return false;
     }
     return true;

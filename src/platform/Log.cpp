@@ -14,14 +14,33 @@ LogService::~LogService() {
 
 bool LogService::openFile(const std::string& path) {
     std::lock_guard lock(mutex_);
+    path_ = path;
+    return openLocked(true);
+}
+
+bool LogService::openLocked(bool keepPrevious) {
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;
     }
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, path + ".1", ec);
-    file_ = std::fopen(path.c_str(), "w");
+    if (keepPrevious && std::filesystem::is_regular_file(path_, ec))
+        std::filesystem::rename(path_, path_ + ".1", ec);
+    file_ = std::fopen(path_.c_str(), keepPrevious ? "w" : "a");
+    fileBytes_ = 0;
     return file_ != nullptr;
+}
+
+void LogService::reopenFile() {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    if (path_.empty() || std::filesystem::exists(path_, ec)) return;
+    openLocked(false);
+}
+
+void LogService::setRotateBytes(uint64_t bytes) {
+    std::lock_guard lock(mutex_);
+    rotateBytes_ = bytes;
 }
 
 void LogService::setEchoToStderr(bool echo) {
@@ -54,6 +73,8 @@ void LogService::write(LogLevel level, std::string_view text) {
         std::fwrite(line.data(), 1, line.size(), file_);
         // Flushed per line so the log survives a crash.
         std::fflush(file_);
+        fileBytes_ += line.size();
+        if (fileBytes_ >= rotateBytes_) openLocked(true);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -25,6 +26,12 @@ class LogService {
 
     // Starts a fresh log file (the previous one is kept as "<path>.1"). False when it cannot be opened.
     bool openFile(const std::string& path);
+    // Opens the log file again, appending, when it was removed with its folder (the data folder was
+    // deleted while the game ran and has been made again).
+    void reopenFile();
+    // A file that grows past this size starts afresh, the full one kept as "<path>.1".
+    void setRotateBytes(uint64_t bytes);
+    static constexpr uint64_t defaultRotateBytes = 4ull << 20;
     void setEchoToStderr(bool echo);
     void setCapture(bool capture);
     void write(LogLevel level, std::string_view text);
@@ -35,8 +42,13 @@ class LogService {
     static std::string format(LogLevel level, std::string_view text);
 
   private:
+    bool openLocked(bool keepPrevious);
+
     mutable std::mutex mutex_;
     std::FILE* file_ = nullptr;
+    std::string path_;
+    uint64_t fileBytes_ = 0;
+    uint64_t rotateBytes_ = defaultRotateBytes;
     bool echo_ = true;
     bool capture_ = false;
     std::vector<LogLine> lines_;

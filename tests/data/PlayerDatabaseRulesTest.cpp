@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <climits>
 #include <cmath>
 #include <set>
@@ -315,6 +317,21 @@ TEST(PlayerDatabaseRules, EnemyHitPointsPastStage140StayFiniteAndGrow) {
         EXPECT_TRUE(std::isfinite(hp._Value)) << "stage " << stage;
         EXPECT_TRUE(hp > previous) << "stage " << stage;
         previous = hp;
+    }
+}
+
+TEST(PlayerDatabaseRules, LateStageHitPointsAreTheStepByStepPowerBitForBit) {
+    PlayerDatabase at1000;
+    at1000.playerCurrentStage = 1000;
+    const double_vintrel base = at1000.CalculateEnemyHP();
+    // Around the end of the single-precision power (stage 1,635) and far past it, in any order.
+    for (int stage : {1634, 1635, 1636, 1001, 5000, 1637, 120000, 3000, 1000000}) {
+        PlayerDatabase pdb;
+        pdb.playerCurrentStage = stage;
+        const double_vintrel hp = pdb.CalculateEnemyHP();
+        const double_vintrel expected = (double_vintrel(1.15) ^ (stage - 1000)) * base;
+        EXPECT_EQ(std::memcmp(&hp._Value, &expected._Value, sizeof(double)), 0) << "stage " << stage;
+        EXPECT_EQ(hp._ZeroCount, expected._ZeroCount) << "stage " << stage;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +125,52 @@ TEST_F(SaveFolder, FailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(countLogged("savegame successful"), 1);
     EXPECT_TRUE(logged("savegame failed", platform::LogLevel::Error));
     EXPECT_FALSE(fs::exists(file("PlayerVN_1.json.tmp")));
+}
+
+TEST_F(SaveFolder, FailedSavesLeaveTheSaveAndItsBackupAsTheyWereAndAreLoggedOnceWithACount) {
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(1), "PlayerVN_1"));
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(2), "PlayerVN_1"));
+    runtime->files().setWriteFailureForTesting(true); // a full disk
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FALSE(SaveLoad::SaveGame(newGame(10 + k), "PlayerVN_1"));
+    EXPECT_EQ(read(file("PlayerVN_1.json")), saveText(2));
+    EXPECT_EQ(read(file("PlayerVN_1.json.bak")), saveText(1));
+    EXPECT_EQ(filesStartingWith("PlayerVN_1"),
+              (std::vector<std::string>{"PlayerVN_1.json", "PlayerVN_1.json.bak"}));
+    int failures = 0;
+    for (const auto& l : platform::Log::lines())
+        failures += l.text.rfind("savegame failed", 0) == 0;
+    EXPECT_EQ(failures, 1) << "the same failure again is counted, not logged";
+
+    runtime->files().setWriteFailureForTesting(false); // room again: saving resumes
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(3), "PlayerVN_1"));
+    EXPECT_TRUE(logged("savegame failed 4 more time(s) the same way", platform::LogLevel::Error));
+    EXPECT_EQ(read(file("PlayerVN_1.json")), saveText(3));
+    EXPECT_EQ(read(file("PlayerVN_1.json.bak")), saveText(2));
+}
+
+TEST_F(SaveFolder, ADeletedDataFolderIsMadeAgainWithItsLog) {
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(1), "PlayerVN_1"));
+    fs::remove_all(data);
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(2), "PlayerVN_1"));
+    EXPECT_EQ(read(file("PlayerVN_1.json")), saveText(2));
+    EXPECT_TRUE(logged("was missing; created it again", platform::LogLevel::Warning));
+    const std::string log = read(file("tessarine.log"));
+    EXPECT_NE(log.find("[info] savegame successful"), std::string::npos) << "the log file is back too";
+}
+
+TEST_F(SaveFolder, AReadOnlyFolderFailsTheSaveAndLeavesBothFiles) {
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(1), "PlayerVN_1"));
+    ASSERT_TRUE(SaveLoad::SaveGame(newGame(2), "PlayerVN_1"));
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool enforced = ::access(data.c_str(), W_OK) != 0; // the superuser writes anyway
+    const bool saved = SaveLoad::SaveGame(newGame(3), "PlayerVN_1");
+    fs::permissions(data, fs::perms::owner_all);
+    if (!enforced) GTEST_SKIP() << "permissions are not enforced for this user";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(file("PlayerVN_1.json")), saveText(2));
+    EXPECT_EQ(read(file("PlayerVN_1.json.bak")), saveText(1));
+    EXPECT_TRUE(logged("savegame failed", platform::LogLevel::Error));
 }
 
 TEST_F(SaveFolder, BackupIsUsedWhenTheSaveIsMissing) {

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -631,4 +632,82 @@ TEST(SaveJson, WornCostumeIsASeparateEqualRecordAfterLoading) {
     EXPECT_EQ(l.record.playerCostume.nama, "Pink Vessa");
     EXPECT_EQ(l.record.playerCostume.heroSpriteName, l.record.ArrayCostume[0].heroSpriteName);
     EXPECT_NE(&l.record.getPlayerCostume(), &l.record.ArrayCostume[0]);
+}
+
+TEST(SaveJson, WhatTheWriterWritesReadsBackUnchanged) {
+    PlayerDatabase p = newGame();
+    p.playerGold = double_vintrel::make(1.5, 62761533); // far past what a save holds
+    p.enemyHP._ZeroCount = -5000;
+    int clamped = 0;
+    const std::string first = SaveLoad::ToJson(p, nullptr, &clamped);
+    EXPECT_EQ(clamped, 2);
+    Loaded l = load(first);
+    ASSERT_TRUE(l.ok);
+    EXPECT_TRUE(l.repairs.empty()) << l.repairs.front();
+    EXPECT_EQ(l.record.playerGold._Value, 1.5);
+    EXPECT_EQ(l.record.playerGold._ZeroCount, SaveLoad::maxZeroCount);
+    EXPECT_EQ(l.record.enemyHP._ZeroCount, SaveLoad::minZeroCount);
+    EXPECT_EQ(SaveLoad::ToJson(l.record), first);
+}
+
+TEST(SaveJson, ValuesNoPlayProducesAreBroughtIntoRangeAndLogged) {
+    struct Case {
+        const char* what;
+        std::function<void(ordered&)> edit;
+        const char* repairMentions;
+        std::function<void(const PlayerDatabase&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"stage INT_MAX", [](ordered& d) { d["playerCurrentStage"] = 2147483647; }, "playerCurrentStage",
+         [](auto& r) { EXPECT_EQ(r.playerCurrentStage, SaveLoad::maxStage); }},
+        {"stage 0", [](ordered& d) { d["playerCurrentStage"] = 0; }, "playerCurrentStage",
+         [](auto& r) { EXPECT_EQ(r.playerCurrentStage, 1); }},
+        {"highest stage INT_MAX", [](ordered& d) { d["achievementHighestStage"] = 2147483647; },
+         "achievementHighestStage",
+         [](auto& r) { EXPECT_EQ(r.achievementHighestStage, SaveLoad::maxStage); }},
+        {"exponent past the bound",
+         [](ordered& d) { d["playerGold"] = ordered::parse(R"({"_Value":2,"_ZeroCount":1000002})"); },
+         "playerGold", [](auto& r) { EXPECT_EQ(r.playerGold._ZeroCount, 0); }},
+        {"negative kills", [](ordered& d) { d["achievementBeatEnemies"] = -7; }, "achievementBeatEnemies",
+         [](auto& r) { EXPECT_EQ(r.achievementBeatEnemies, 0); }},
+        {"negative rebirths", [](ordered& d) { d["rebirthCounter"] = -1; }, "rebirthCounter",
+         [](auto& r) { EXPECT_EQ(r.rebirthCounter, 0); }},
+        {"negative gold collected",
+         [](ordered& d) { d["achievementCollectGold"] = ordered::parse(R"({"_Value":-3,"_ZeroCount":0})"); },
+         "achievementCollectGold", [](auto& r) { EXPECT_EQ(r.achievementCollectGold._Value, 0.0); }},
+        {"negative medal stack",
+         [](ordered& d) {
+             d["ArrayMedal"] = ordered::parse(toJson(newGame())).at("ArrayMedal");
+             d["ArrayMedal"].push_back(ordered::parse(R"({"nama":"Dog","level":5,"stack":-4})"));
+         },
+         "ArrayMedal[0].stack", [](auto& r) { EXPECT_EQ(r.ArrayMedal.at(0).stack, 1); }},
+        {"level below the base level",
+         [](ordered& d) { d["ArrayMedal"] = ordered::parse(R"([{"nama":"Dog","level":2,"baseLevel":10}])"); },
+         "ArrayMedal[0].level", [](auto& r) { EXPECT_EQ(r.ArrayMedal.at(0).level, 10); }},
+        {"medal list of the wrong type",
+         [](ordered& d) {
+             d["ArrayMedal"] = ordered::parse(R"({"nama":"Dog"})");
+             d["tutorial_first_cleared"] = true;
+         },
+         "ArrayMedal",
+         [](auto& r) {
+             EXPECT_TRUE(r.ArrayMedal.empty());
+             EXPECT_FALSE(r.tutorial_first_cleared) << "the first medal is offered again";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ordered doc = ordered::parse(newGameText());
+        c.edit(doc);
+        Loaded l = load(doc.dump());
+        ASSERT_TRUE(l.ok);
+        bool mentioned = false;
+        for (const std::string& r : l.repairs)
+            mentioned |= r.rfind(c.repairMentions, 0) == 0;
+        EXPECT_TRUE(mentioned) << "no repair line for " << c.repairMentions;
+        c.check(l.record);
+        // Repaired once, the record saves as a file that needs no repair.
+        Loaded again = load(SaveLoad::ToJson(l.record));
+        EXPECT_TRUE(again.repairs.empty()) << again.repairs.front();
+    }
 }

@@ -163,6 +163,26 @@ TEST(Log, LinesGoToTheFileAndToTheCapture) {
     EXPECT_TRUE(fs::exists(tmp.file("tessarine.log.1")));
 }
 
+TEST(Log, AFullFileStartsAfreshAndAFileRemovedWithItsFolderComesBack) {
+    TempDir tmp;
+    Runtime rt(optionsIn(tmp.path()));
+    rt.log().setRotateBytes(200);
+    for (int i = 0; i < 30; ++i)
+        Log::info("line " + std::to_string(i) + " of a session that logs a lot");
+    ASSERT_TRUE(fs::exists(tmp.file("tessarine.log.1")));
+    EXPECT_LE(fs::file_size(tmp.file("tessarine.log")), 200u);
+    EXPECT_LE(fs::file_size(tmp.file("tessarine.log.1")), 260u) << "rotated as soon as it passed the size";
+
+    fs::remove_all(tmp.path());
+    Log::info("lost with the folder");
+    fs::create_directories(tmp.path());
+    rt.log().reopenFile();
+    Log::warning("back");
+    std::ifstream in(tmp.file("tessarine.log"));
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(all, "[warning] back\n");
+}
+
 TEST(Random, IntegersNeverReachTheUpperBoundAndRealsIncludeBothEnds) {
     RandomGenerator g(42);
     std::set<int> seen;
