@@ -8,10 +8,12 @@
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "data/SaveLoad.h"
+#include "data/SaveWriter.h"
 #include "data/Tuning.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
@@ -103,7 +105,14 @@ void BossManager::SaveGame() {
     if (Tuning::DisableSaveGame || !playerDatabase) return;
     PlayerDatabase& pdb = *playerDatabase;
     pdb.last_played_time = currentGameMinute();
-    SaveLoad::SaveGame(pdb, saveName);
+    if (std::optional<std::string> text = SaveLoad::PrepareSave(pdb, saveName)) {
+        if (!writer) {
+            platform::Runtime* rt = platform::Runtime::current();
+            if (!rt) return;
+            writer = std::make_unique<SaveWriter>(rt->files());
+        }
+        writer->submit(saveName, std::move(*text));
+    }
     Log::info(std::string("SaveGame = ") + saveName);
     if (pdb.playerCurrentMiniStage == 1 && (pdb.playerCurrentStage > 14 || pdb.rebirthCounter > 0)) {
         Log::info("save online");
@@ -128,10 +137,20 @@ void BossManager::delayedChangeScene() {
     platform::loadScene(storedSceneName);
 }
 
+void BossManager::WaitForSaves() {
+    if (writer) writer->flush();
+}
+
+BossManager::~BossManager() = default; // the writer finishes what it was handed
+
+// Going to the background may be the last the game sees of its process: the save must be on disk.
 void BossManager::onPause(bool paused) {
-    if (paused) SaveGame();
+    if (!paused) return;
+    SaveGame();
+    WaitForSaves();
 }
 
 void BossManager::onApplicationQuit() {
     SaveGame();
+    WaitForSaves();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/SaveWriter.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -30,8 +31,11 @@ class BossManager : public platform::Component {
     void ctr();
     // Reads the save of slot 1 into `playerDatabase` (empty when there is none).
     void LoadGame();
-    // Stamps the record's last played minute and writes it to the save of slot 1.
+    // Stamps the record's last played minute and hands its text to the writer thread for the save of
+    // slot 1; the game goes on while the disk works.
     void SaveGame();
+    // Waits until every save handed to the writer is on disk.
+    void WaitForSaves();
     // Fades the overlay in, then loads the scene `what`.
     void ChangeScene(const std::string& what);
     void delayedChangeScene();
@@ -46,7 +50,11 @@ class BossManager : public platform::Component {
     // So does quitting (window closed, back key twice, end of a timed run).
     void onApplicationQuit() override;
 
+    ~BossManager() override;
+
   private:
     // Logs and scales the root; runs on the first frame and again for every duplicate root.
     void startStep();
+
+    std::unique_ptr<SaveWriter> writer;
 };

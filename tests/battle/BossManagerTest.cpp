@@ -120,6 +120,7 @@ TEST_F(RootObject, SaveStampsTheMinuteAndLoadsBack) {
     BossManager* root = startGame();
     root->playerDatabase->playerDiamond = 42;
     root->SaveGame();
+    root->WaitForSaves();
     EXPECT_EQ(root->playerDatabase->last_played_time, 1450);
     EXPECT_EQ(countLogged("SaveGame = PlayerVN_1"), 1);
     auto loaded = SaveLoad::LoadGame("PlayerVN_1");
@@ -151,6 +152,7 @@ TEST_F(RootObject, CloudCopyOnlyAtTheFirstMiniStageOfLaterStagesOrAfterARebirth)
         root->playerDatabase->playerCurrentMiniStage = c.miniStage;
         root->playerDatabase->rebirthCounter = c.rebirths;
         root->SaveGame();
+        root->WaitForSaves();
         EXPECT_EQ(countLogged("save online"), c.online ? 1 : 0)
             << c.stage << "/" << c.miniStage << "/" << c.rebirths;
         EXPECT_EQ(countLogged("savegame successful"), 1);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 
+#include "battle/BossManager.h"
 #include "content/Content.h"
 #include "platform/DateTime.h"
 #include "platform/TapTarget.h"
@@ -175,6 +176,8 @@ std::string GameHarness::dataFilePath(std::string_view name) const {
 }
 
 std::optional<std::string> GameHarness::readDataFile(std::string_view name) const {
+    // Saves are written by their own thread: what the game saved so far is read, not a save on its way.
+    if (BossManager* root = BossManager::sharedBossManager.get()) root->WaitForSaves();
     std::ifstream in(dataFilePath(name), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
