@@ -8,7 +8,6 @@
 
 class Achievement;
 class Engine;
-class Equipment;
 class Guardian;
 class Medal;
 namespace platform {
@@ -60,10 +59,6 @@ class BattleHooks {
     virtual void ShowPopupReorder() {}
     virtual void ShowPopupSummon() {}
     virtual void ShowPopupVessaStats() {}
-    virtual void ShowPopupCostumeInventory() {}
-    virtual void ShowPopupCraftingChoice() {}
-    virtual void ShowPopupEquipmentInfo(Equipment& item) { (void)item; }
-    virtual void ShowPopupCraftingComplete(Equipment& item) { (void)item; }
 
     // Tiles and icons the controller makes from their templates: an achievement tile is set up for one
     // achievement (its set-up adds it to the controller's `arrayPrefabAchievement`) and redraws its

@@ -18,6 +18,11 @@ class HeroPrefab;
 class Medal;
 class MedalPrefab;
 class NumberManager;
+class PopupCostumeInventory;
+class PopupCraftingChoice;
+class PopupCraftingComplete;
+class PopupEquipmentInfo;
+class PopupEquipmentInventory;
 class PopupFeatureLocked;
 class PopupGetMedal;
 class PopupGetDiamond;
@@ -26,6 +31,7 @@ class PopupInfoText;
 class PopupMedalInfo;
 class PopupOfflineIncome;
 class PopupOption;
+class PopupRerollEquipment;
 class PopupTutorial;
 class PrefabJob;
 namespace platform {
@@ -110,6 +116,13 @@ class Engine : public platform::Component, public EngineHooks {
     Ref<PopupOption> popupOption;
     Ref<PopupOfflineIncome> popupOfflineIncome;
     Ref<PopupHalloween> popupHalloween;
+    Ref<PopupEquipmentInfo> popupEquipmentInfo;
+    Ref<PopupEquipmentInventory> popupEquipmentInventory;
+    Ref<PopupRerollEquipment> popupRerollEquipment;
+    Ref<PopupCraftingChoice> popupCraftingChoice;
+    // Also presents the items bought in the shops or won in the events.
+    Ref<PopupCraftingComplete> popupCraftingComplete;
+    Ref<PopupCostumeInventory> popupInventoryCostume;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;
@@ -280,7 +293,10 @@ class Engine : public platform::Component, public EngineHooks {
     void unlockPhaseTwo();
     void instantCraft();
     void watchVideo(const std::string& tag, platform::SceneObject* button);
-    float craftingElapsed() const;
+    // Seconds since the crafting started; a clock moved back before the start restarts the wait from now.
+    float craftingElapsed();
+    // Progress of the running crafting in [0, 1]; a length of 0 or less (a damaged save) is finished.
+    float craftingRatio();
     platform::SceneObject* levelLabel(int index) const;
     platform::SceneObject* levelHolder(int index) const;
 };

@@ -96,4 +96,19 @@ void HeroPrefab::ChangeAnimation(animationEnum what) {
 
 void HeroPrefab::ForceUpdate() {
     onUpdate();
+    // A running or attacking frame step changes the sprite only when the frame advances; the picture
+    // of the current frame is drawn again so a new costume shows at once.
+    const std::string costume = "hero/" + getCostumeSpriteName();
+    const int frame = frameAnimation < 1 ? 1 : frameAnimation > 3 ? 3 : frameAnimation;
+    switch (animationState) {
+    case Running:
+        setSprite(costume + "_run_" + std::to_string(frame));
+        break;
+    case Attack:
+        setSprite(costume + "_attack_" + std::to_string(attackAnimationVariation) + "_" +
+                  std::to_string(frame));
+        break;
+    default:
+        break;
+    }
 }

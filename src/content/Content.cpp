@@ -3,6 +3,7 @@
 #include "content/FloatingNumberTemplates.h"
 #include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
+#include "content/gamescene/SceneEquipment.h"
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/ScenePopups.h"
 #include "content/gamescene/SceneGame.h"
@@ -15,5 +16,6 @@ void registerContent() {
     registerFloatingNumberTemplates();
     registerParticleTemplates();
     registerPopupTemplates();
+    registerEquipmentTemplates();
     registerMedalTemplates();
 }

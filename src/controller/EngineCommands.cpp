@@ -22,6 +22,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/PopupCostumeInventory.h"
+#include "ui/PopupCraftingChoice.h"
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupGetMedal.h"
 #include "ui/PopupInfoText.h"
@@ -128,15 +130,13 @@ void Engine::ButtonClick(const std::string& what) {
         ShowEquipment(slot, kSlotStage[slot]);
         click("sfxClick_2");
     } else if (what == "CostumeSlot") {
-        if (hooks) hooks->ShowPopupCostumeInventory();
+        if (PopupCostumeInventory* costumes = popupInventoryCostume.get()) costumes->ShowPopup();
         click("sfxClick_2");
     } else if (what == "ButtonStartCrafting") {
-        if (hooks) hooks->ShowPopupCraftingChoice();
+        if (PopupCraftingChoice* choice = popupCraftingChoice.get()) choice->ShowPopup();
         click();
     } else if (what == "ProgressGreen") {
-        if (pdb->craftingTimeStart > 0 &&
-            craftingElapsed() / static_cast<float>(pdb->craftingTimeMaximumSeconds) >= 1.0f)
-            CompleteCrafting();
+        if (pdb->craftingTimeStart > 0 && craftingRatio() >= 1.0f) CompleteCrafting();
     } else if (what == "ButtonInstantCraft") {
         instantCraft();
     }

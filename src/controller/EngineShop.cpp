@@ -24,6 +24,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/PopupCraftingComplete.h"
+#include "ui/PopupEquipmentInfo.h"
 #include "ui/PopupFeatureLocked.h"
 
 using platform::Log;
@@ -99,15 +101,23 @@ void Engine::RefreshPrefabEquipment(Equipment* equip, SceneObject* what, int lev
     Misc::SetColor(what, equip->getRarityColor());
 }
 
-float Engine::craftingElapsed() const {
-    return static_cast<float>(static_cast<long long>(Misc::GetCurrentSeconds()) - pdb->craftingTimeStart);
+float Engine::craftingElapsed() {
+    const int now = Misc::GetCurrentSeconds();
+    if (now < pdb->craftingTimeStart) pdb->craftingTimeStart = std::max(now, 1);
+    return static_cast<float>(static_cast<long long>(now) - pdb->craftingTimeStart);
+}
+
+float Engine::craftingRatio() {
+    const float elapsed = craftingElapsed();
+    if (pdb->craftingTimeMaximumSeconds <= 0) return 1.0f;
+    return std::clamp(elapsed / static_cast<float>(pdb->craftingTimeMaximumSeconds), 0.0f, 1.0f);
 }
 
 void Engine::RefreshTimerCrafting() {
     if (!pdb || pdb->craftingTimeStart <= 0) return;
+    const float ratio = craftingRatio();
     const float elapsed = craftingElapsed();
     const float total = static_cast<float>(pdb->craftingTimeMaximumSeconds);
-    const float ratio = elapsed / total;
     SceneObject* progress = ProgressGreen.get();
     if (ratio >= 1.0f) {
         if (progress) {
@@ -240,8 +250,8 @@ void Engine::ShowEquipment(int indexEquipment, int levelRequirement) {
     }
     if (indexEquipment < 0 || indexEquipment >= static_cast<int>(pdb->arrayEquipment.size())) return;
     equipmentChangeIndex = indexEquipment;
-    if (BattleHooks* hooks = BattleHooks::shared)
-        hooks->ShowPopupEquipmentInfo(pdb->arrayEquipment[static_cast<size_t>(indexEquipment)]);
+    if (PopupEquipmentInfo* info = popupEquipmentInfo.get())
+        info->ShowPopup(&pdb->arrayEquipment[static_cast<size_t>(indexEquipment)]);
 }
 
 void Engine::instantCraft() {
@@ -267,8 +277,8 @@ void Engine::CompleteCrafting() {
     item.ctr(this, pdb->craftingHour);
     pdb->achievementEquipmentCrafted = addSaturated(pdb->achievementEquipmentCrafted, 1);
     pdb->arrayInventoryEquipment.push_back(item);
-    if (BattleHooks* hooks = BattleHooks::shared)
-        hooks->ShowPopupCraftingComplete(pdb->arrayInventoryEquipment.back());
+    if (PopupCraftingComplete* complete = popupCraftingComplete.get())
+        complete->ShowPopup(pdb->arrayInventoryEquipment.back());
     RefreshTabEquipment();
     SoundManager::playAudio("sfxCraftComplete");
     JobHooks::increment(Job::enumJobName::EquipmentCraft, 1);

@@ -67,9 +67,9 @@ TEST_F(ControllerFixture, CommandsOpenTheirScreenOrTheLockedNotice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         bootPastStart(c.edit);
-        screens.opened.clear();
+        takeOpened();
         EXPECT_EQ(press(c.command), c.sounds);
-        EXPECT_EQ(screens.opened, c.opened.empty() ? std::vector<std::string>{} : std::vector{c.opened});
+        EXPECT_EQ(takeOpened(), c.opened.empty() ? std::vector<std::string>{} : std::vector{c.opened});
         if (!c.lockedKey)
             EXPECT_FALSE(engine->popupFeatureLocked->gameObject()->activeSelf());
         else
@@ -80,16 +80,20 @@ TEST_F(ControllerFixture, CommandsOpenTheirScreenOrTheLockedNotice) {
 
 TEST_F(ControllerFixture, EquipmentSlotCommandsRememberTheSlotBeingChanged) {
     bootPastStart([](PlayerDatabase& r) { r.achievementHighestStage = 200; });
+    size_t opened = 0;
     press("PrefabEquipment 4");
+    opened += takeOpened().size();
     EXPECT_EQ(engine->equipmentChangeIndex, 3);
     press("PrefabEquipment 5");
     EXPECT_EQ(engine->equipmentChangeIndex, 3) << "a locked slot changes nothing";
     closeLockedNotice();
     press("PrefabEquipment 1");
+    opened += takeOpened().size();
     EXPECT_EQ(engine->equipmentChangeIndex, 0);
     press("PrefabEquipment 6");
     press("PrefabEquipment");
-    EXPECT_EQ(screens.opened.size(), 2u) << "names of no slot match nothing";
+    opened += takeOpened().size();
+    EXPECT_EQ(opened, 2u) << "names of no slot match nothing";
 }
 
 TEST_F(ControllerFixture, TabNamesGoToTheTabSwitchAndUnknownNamesDoNothing) {
@@ -101,7 +105,7 @@ TEST_F(ControllerFixture, TabNamesGoToTheTabSwitchAndUnknownNamesDoNothing) {
     EXPECT_EQ(press("ButtonSkill_1"), kSilent);
     EXPECT_EQ(press("ButtonNothing"), kSilent);
     EXPECT_EQ(press("buttonrebirth"), kSilent) << "names match exactly";
-    EXPECT_TRUE(screens.opened.empty());
+    EXPECT_TRUE(takeOpened().empty());
 }
 
 TEST_F(ControllerFixture, WhileAPopupIsOpenOnlyTheTutorialHearsTheCommand) {
@@ -109,7 +113,7 @@ TEST_F(ControllerFixture, WhileAPopupIsOpenOnlyTheTutorialHearsTheCommand) {
     engine->TherePopup = true;
     for (const char* command : {"ButtonRebirth", "ButtonTabShop", "ButtonSummon", "ButtonStats"})
         EXPECT_EQ(press(command), kSilent) << command;
-    EXPECT_TRUE(screens.opened.empty());
+    EXPECT_TRUE(takeOpened().empty());
     EXPECT_NE(pdb->activeTab, "ButtonTabShop");
 }
 
@@ -273,7 +277,8 @@ TEST_F(ControllerFixture, CraftingIsCollectedOnlyOnceItsTimeIsOver) {
     g->clearLog();
     EXPECT_EQ(press("ProgressGreen"), Sounds{"SFX/sfxCraftComplete"});
     ASSERT_EQ(pdb->arrayInventoryEquipment.size(), 1u);
-    EXPECT_EQ(screens.craftedItem, pdb->arrayInventoryEquipment[0].nama);
+    ASSERT_TRUE(engine->popupCraftingComplete->gameObject()->activeSelf());
+    EXPECT_EQ(text(engine->popupCraftingComplete->TextNama), pdb->arrayInventoryEquipment[0].GetName());
     EXPECT_EQ(pdb->craftingTimeStart, 0);
     EXPECT_EQ(pdb->achievementEquipmentCrafted, crafted + 1);
     EXPECT_EQ(

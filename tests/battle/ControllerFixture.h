@@ -20,8 +20,6 @@
 class ScreenRecorder : public RecordingHooks {
   public:
     std::vector<std::string> opened; // popups, by class name
-    int equipmentInfoSlotItems = 0;
-    std::string craftedItem;
     std::vector<int> achievementTiles; // the types set up, in order
     std::vector<platform::Component*> achievementImages;
     std::vector<std::string> guardianIcons; // object names of the icons bound, in order
@@ -34,13 +32,6 @@ class ScreenRecorder : public RecordingHooks {
     void ShowPopupReorder() override { opened.push_back("PopupReorder"); }
     void ShowPopupSummon() override { opened.push_back("PopupSummon"); }
     void ShowPopupVessaStats() override { opened.push_back("PopupVessaStats"); }
-    void ShowPopupCostumeInventory() override { opened.push_back("PopupCostumeInventory"); }
-    void ShowPopupCraftingChoice() override { opened.push_back("PopupCraftingChoice"); }
-    void ShowPopupEquipmentInfo(Equipment&) override { opened.push_back("PopupEquipmentInfo"); }
-    void ShowPopupCraftingComplete(Equipment& item) override {
-        opened.push_back("PopupCraftingComplete");
-        craftedItem = item.nama;
-    }
     void CtrPrefabAchievement(platform::SceneObject&, Engine&, int type) override {
         achievementTiles.push_back(type);
     }
@@ -99,6 +90,9 @@ class ControllerFixture : public BattleFixture {
         };
         return search(engine->numberManager->gameObject());
     }
+    // The recorded screens and the real popups of the equipment tab that are open, by class name; the
+    // popups are closed again.
+    std::vector<std::string> takeOpened();
     void closeLockedNotice() {
         if (PopupFeatureLocked* notice = engine->popupFeatureLocked.get()) notice->HidePopup();
     }
@@ -126,6 +120,24 @@ class ControllerFixture : public BattleFixture {
 };
 
 #include "managers/GenericButtonBehaviour.h"
+#include "ui/PopupCostumeInventory.h"
+#include "ui/PopupCraftingChoice.h"
+#include "ui/PopupCraftingComplete.h"
+#include "ui/PopupEquipmentInfo.h"
+
+inline std::vector<std::string> ControllerFixture::takeOpened() {
+    std::vector<std::string> opened = screens.opened;
+    screens.opened.clear();
+    const auto take = [&](auto* popup, const char* name) {
+        if (!popup || !popup->gameObject()->activeSelf()) return;
+        opened.push_back(name);
+        popup->HidePopup();
+    };
+    take(engine->popupCraftingChoice.get(), "PopupCraftingChoice");
+    take(engine->popupInventoryCostume.get(), "PopupCostumeInventory");
+    take(engine->popupEquipmentInfo.get(), "PopupEquipmentInfo");
+    return opened;
+}
 
 inline bool ControllerFixture::buttonActive(platform::SceneObject* o) {
     auto* behaviour = o ? o->getComponent<GenericButtonBehaviour>() : nullptr;

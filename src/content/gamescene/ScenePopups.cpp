@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Engine.h"
+#include "content/gamescene/SceneEquipment.h"
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/SceneOptionPopups.h"
 #include "managers/GenericButtonBehaviour.h"
@@ -195,6 +196,7 @@ void buildRewardRow(SceneObject& root) {
 void buildScenePopups(Engine* engine, SceneObject* canvas) {
     SceneObject* holder = rect("Popups", canvas, {0, 0, 0}, {540, 960});
     buildOptionPopups(engine, holder);
+    buildEquipmentPopups(engine, holder);
     buildFeatureLocked(engine, holder);
     buildGetDiamond(engine, holder);
     buildInfoText(engine, holder);
