@@ -17,6 +17,8 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/PopupCostumeInventory.h"
+#include "ui/PopupCraftingComplete.h"
 
 using platform::SceneObject;
 
@@ -132,8 +134,8 @@ void PrefabHalloweenReward::trade() {
         Equipment item;
         (item.*make)(e);
         pdb->arrayInventoryEquipment.push_back(item);
-        if (BattleHooks* hooks = BattleHooks::shared)
-            hooks->ShowPopupCraftingComplete(pdb->arrayInventoryEquipment.back());
+        if (PopupCraftingComplete* complete = e->popupCraftingComplete.get())
+            complete->ShowPopup(pdb->arrayInventoryEquipment.back());
         H::setHalloweenDatabase(slot, 1);
         saveNow = true;
     };
@@ -141,7 +143,7 @@ void PrefabHalloweenReward::trade() {
         Costume costume;
         costume.ctr(Costume::enumCostumeName::LittleWitch);
         pdb->ArrayCostume.push_back(costume);
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->ShowPopupCostumeInventory();
+        if (PopupCostumeInventory* costumes = e->popupInventoryCostume.get()) costumes->ShowPopup();
         H::setHalloweenDatabase(H::hasBuyLittleWitchCostume, 1);
         pdb->CalculateNewAttack();
         e->RefreshAllMedalPrefab();

@@ -18,6 +18,8 @@
 #include "platform/Text.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupRewardList.h"
+#include "ui/PopupCostumeInventory.h"
+#include "ui/PopupCraftingComplete.h"
 
 namespace {
 
@@ -127,8 +129,8 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
         Equipment item;
         (item.*make)(engine);
         pdb->arrayInventoryEquipment.push_back(item);
-        if (BattleHooks* hooks = BattleHooks::shared)
-            hooks->ShowPopupCraftingComplete(pdb->arrayInventoryEquipment.back());
+        if (PopupCraftingComplete* complete = engine->popupCraftingComplete.get())
+            complete->ShowPopup(pdb->arrayInventoryEquipment.back());
     };
     switch (thisIndex) {
     case 1:
@@ -183,7 +185,7 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
         Costume costume;
         costume.ctr(Costume::enumCostumeName::SnowWinter);
         pdb->ArrayCostume.push_back(costume);
-        if (BattleHooks* hooks = BattleHooks::shared) hooks->ShowPopupCostumeInventory();
+        if (PopupCostumeInventory* costumes = engine->popupInventoryCostume.get()) costumes->ShowPopup();
         pdb->CalculateNewAttack();
         engine->RefreshAllMedalPrefab();
         break;
