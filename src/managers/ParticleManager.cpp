@@ -47,10 +47,19 @@ platform::ParticleSystem* ParticleManager::Create(const std::string& name, float
         ParticlePool.push_back(platform::Ref<platform::ParticleSystem>(system));
     }
     platform::SceneObject* object = system->gameObject();
+    // A pooled effect draws with the battle, under the popups, unless its caller lifts it again.
+    system->sortingLayer.clear();
+    system->sortingOrder = 0;
     system->stop();
     object->setLocalScale({1, 1, 1});
     object->setActive(true);
     system->play();
     if (x != 0.0f || y != 0.0f) object->setWorldPosition({x, y, 0});
+    return system;
+}
+
+platform::ParticleSystem* ParticleManager::CreateOverPopups(const std::string& name, float x, float y) {
+    platform::ParticleSystem* system = Create(name, x, y);
+    if (system) system->sortingLayer = "ParticleUI";
     return system;
 }

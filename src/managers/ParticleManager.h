@@ -26,4 +26,6 @@ class ParticleManager : public platform::Component {
     // Plays "Prefabs/" + name at (x, y) (where it last was when both are 0); none when particles are
     // off (unless forced) or no such template exists.
     static platform::ParticleSystem* Create(const std::string& name, float x, float y, bool forceCreate);
+    // As Create, for an effect of an open popup: drawn over the popups, where the battle's effects are not.
+    static platform::ParticleSystem* CreateOverPopups(const std::string& name, float x, float y);
 };

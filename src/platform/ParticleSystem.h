@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
@@ -39,6 +40,10 @@ class ParticleSystem : public Component {
     float shapeRadius = 0;
     Sprite* sprite = nullptr;
     Color startColor = Color::white();
+    // Empty: drawn by where the emitter sits (its canvas, the figure it belongs to, else just over the UI
+    // canvas of its layer). Set: drawn in this sorting layer and order instead.
+    std::string sortingLayer;
+    int sortingOrder = 0;
 
     void play();
     void stop();  // stops emitting; live particles run out

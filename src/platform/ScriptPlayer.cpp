@@ -61,6 +61,10 @@ void ScriptPlayer::queueAction(ScriptAction action) {
     queued_.push_back(std::move(action));
 }
 
+void ScriptPlayer::queueTapAt(Vec2 screenPosition) {
+    tapsAt_.push_back(screenPosition);
+}
+
 bool ScriptPlayer::play(Runtime& runtime, InputState& input) {
     if (interrupt_ && interrupt_->load()) return false;
     // Releases of what went down last frame.
@@ -79,6 +83,16 @@ bool ScriptPlayer::play(Runtime& runtime, InputState& input) {
         now.push_back(script_[next_++]);
     for (const ScriptAction& a : now)
         apply(runtime, input, a);
+    for (Vec2 at : tapsAt_) {
+        PointerSample s;
+        s.id = nextPointerId_++;
+        s.phase = PointerPhase::Began;
+        s.position = at;
+        pressPointer(input, s);
+        s.phase = PointerPhase::Ended;
+        releasePointers_.push_back(s);
+    }
+    tapsAt_.clear();
     return true;
 }
 

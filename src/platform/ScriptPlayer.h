@@ -34,6 +34,8 @@ class ScriptPlayer {
     void queueDrag(std::string from, std::string to);
     void queueKey(Key key);
     void queueAction(ScriptAction action);
+    // A finger's tap at a screen point: whatever is drawn on top there takes it.
+    void queueTapAt(Vec2 screenPosition);
     // Every action played and no drag still under way.
     bool finished() const { return next_ >= script_.size() && queued_.empty() && drags_.empty(); }
 
@@ -55,6 +57,7 @@ class ScriptPlayer {
     std::vector<Key> releaseKeys_;
     std::vector<PointerSample> releasePointers_;
     std::vector<Drag> drags_;
+    std::vector<Vec2> tapsAt_;
     int nextPointerId_ = 1;
     std::set<std::string> missingNames_; // names already reported missing
     const std::atomic<bool>* interrupt_ = nullptr;

@@ -7,7 +7,8 @@
 #include "ui/PopupSteps.h"
 
 namespace {
-constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::ScaleIn | PopupSteps::Banner;
+constexpr unsigned kSteps =
+    PopupSteps::ModalFlag | PopupSteps::ScaleIn | PopupSteps::Banner | PopupSteps::TakesTaps;
 }
 
 void PopupFeatureLocked::onStart() {

@@ -56,7 +56,7 @@ void PopupInfoText::open(bool withIcon, const std::string& image) {
     shown = true;
     if (platform::SceneObject* button = ButtonRefreshSideJob.get()) button->setActive(false);
     canClick = false;
-    PopupSteps::Show(gameObject(), engine.get(), PopupSteps::ScaleIn);
+    PopupSteps::Show(gameObject(), engine.get(), PopupSteps::ScaleIn | PopupSteps::TakesTaps);
     if (platform::Image* icon = ImageIcon.get()) {
         const bool show = withIcon && !image.empty();
         icon->gameObject()->setActive(show);

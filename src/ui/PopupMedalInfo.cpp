@@ -155,7 +155,7 @@ void PopupMedalInfo::ButtonClick(const std::string& what) {
         const int times = getUpgradeTimes();
         m->skillPointAvailable -= times;
         skill.skillLevel = addSaturated(skill.skillLevel, times);
-        ParticleManager::Create("ParticleSkillUpgrade", 0.0f, -0.4f);
+        ParticleManager::CreateOverPopups("ParticleSkillUpgrade", 0.0f, -0.4f);
         RefreshTabSkill();
         e->pdb->CalculateNewAttack();
         e->RefreshAllMedalPrefab();
@@ -418,6 +418,6 @@ void PopupMedalInfo::useSelectedItem() {
 
 void PopupMedalInfo::particleAt(const std::string& name, SceneObject* where, const Color* color) {
     const platform::Vec3 at = where ? where->worldPosition() : platform::Vec3{};
-    platform::ParticleSystem* particle = ParticleManager::Create(name, at.x, at.y);
+    platform::ParticleSystem* particle = ParticleManager::CreateOverPopups(name, at.x, at.y);
     if (particle && color) particle->startColor = *color;
 }

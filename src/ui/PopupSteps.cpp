@@ -4,7 +4,10 @@
 #include "core/ExtensionMethod.h"
 #include "data/AdsHooks.h"
 #include "platform/Input.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
 
 void PopupSteps::Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
                       platform::SceneObject* blackScreen, platform::Vec3 position) {
@@ -12,6 +15,8 @@ void PopupSteps::Show(platform::SceneObject* popup, Engine* engine, unsigned ste
     if (popup) {
         popup->setLocalPosition(position);
         popup->setActive(true);
+        BringToFront(popup);
+        if (steps & TakesTaps) CatchTaps(popup, true);
     }
     if (blackScreen && (steps & BlackScreen)) {
         blackScreen->setLocalPosition({0, 0, 0});
@@ -30,6 +35,37 @@ void PopupSteps::Hide(platform::SceneObject* popup, Engine* engine, unsigned ste
     if (popup) popup->setActive(false);
     if (blackScreen && (steps & BlackScreen)) blackScreen->setActive(false);
     if (steps & Banner) AdsHooks::banner(false);
+}
+
+void PopupSteps::CatchTaps(platform::SceneObject* popup, bool on) {
+    if (!popup) return;
+    platform::SceneObject* catcher = popup->findChild("TapCatcher");
+    if (!catcher && !on) return;
+    if (!catcher) {
+        catcher = platform::createObject("TapCatcher", popup);
+        catcher->setAsFirstSibling(); // under the popup's own buttons
+        // Far larger than any screen, wherever the popup is placed.
+        catcher->addComponent<platform::RectTransform>()->size = {20000, 20000};
+        auto* image = catcher->addComponent<platform::Image>();
+        image->color = platform::Color{0, 0, 0, 0};
+        image->raycastTarget = true;
+    }
+    catcher->setActive(on);
+}
+
+void PopupSteps::BringToFront(platform::SceneObject* popup) {
+    if (!popup) return;
+    // Each popup draws in a canvas of its own, ordered by opening, over the main canvas: over the HUD,
+    // the tabs and the battle's effects, under the popups opened after it, wherever it sits in the scene.
+    static int opened = 0;
+    auto* canvas = popup->getComponent<platform::Canvas>();
+    if (!canvas) {
+        canvas = popup->addComponent<platform::Canvas>();
+        canvas->followCamera = false;
+    }
+    if (opened < kFrontmostOrder) ++opened;
+    canvas->sortingLayer = "UI";
+    canvas->sortingOrder = opened;
 }
 
 bool PopupSteps::EscapePressed() {

@@ -16,14 +16,23 @@ class PopupSteps {
         BlackScreen = 1u << 1, // dims the screen behind the popup
         ScaleIn = 1u << 2,     // settles from 110 % to 100 % in 0.1 s
         Banner = 1u << 3,      // the banner ad beside the popup
+        TakesTaps = 1u << 4, // catches every tap while open, so the tap that closes it presses nothing below
     };
 
-    // Flag, placement at `position` of its parent, active, black screen, scale-in, banner: in that order.
+    // Flag, placement at `position` of its parent, active and in front (BringToFront), black screen,
+    // scale-in, banner: in that order.
     static void Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
                      platform::SceneObject* blackScreen = nullptr, platform::Vec3 position = {0, 0, 0});
     // Undoes what Show set: the flag cleared, popup and black screen inactive, banner hidden.
     static void Hide(platform::SceneObject* popup, Engine* engine, unsigned steps,
                      platform::SceneObject* blackScreen = nullptr);
+
+    // Shows or hides the popup's tap catcher: an invisible screen-wide target under its content.
+    static void CatchTaps(platform::SceneObject* popup, bool on);
+
+    // Draws the popup over the HUD, the battle's effects and every popup opened before it.
+    static void BringToFront(platform::SceneObject* popup);
+    static constexpr int kFrontmostOrder = 1 << 30;
 
     // The closing keys polled every frame: Escape went down, or the primary pointer button was
     // released anywhere.

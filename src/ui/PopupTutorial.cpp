@@ -115,6 +115,10 @@ void heroineOnTop(Engine& engine, bool onTop) {
     hero->ChangeAnimation(onTop ? HeroPrefab::Idle : HeroPrefab::Running);
 }
 
+bool isTapStep(const std::string& step) {
+    return step == "start_game_2" || step == "loseboss" || step == "loseboss_2";
+}
+
 } // namespace
 
 void PopupTutorial::onStart() {
@@ -141,6 +145,10 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     SceneObject* bubble = gameObject();
     if (e) e->TherePopup = true;
     bubble->setActive(true);
+    PopupSteps::BringToFront(bubble);
+    // The highlight belongs to the bubble: over what the bubble is over, under what opens after it.
+    if (platform::ParticleSystem* particle = ThisParticle.get())
+        PopupSteps::BringToFront(particle->gameObject());
     activeTutorial = whatTutorial;
     thereTutorial = true;
     bubble->setLocalScale({1, 1, 1});
@@ -158,6 +166,8 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
         }
         if (platform::Text* t = TextTutorial.get()) t->text = LanguageManager::GetStringUI(step->text);
 
+        // The steps closed by a tap take that tap; the others let it reach the button they point at.
+        PopupSteps::CatchTaps(bubble, isTapStep(whatTutorial));
         const bool choice = whatTutorial == "start_game";
         setActive(ButtonLeft, choice);
         setActive(ButtonRight, choice);

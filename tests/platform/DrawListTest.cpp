@@ -49,9 +49,16 @@ TEST(DrawList, SortingLayersThenOrderThenCanvasBehindThenHierarchy) {
         p->burstCount = 5;
         p->play();
         p->simulate(0.05f);
+        return p;
     };
     effect("HitSparks", monster);   // with the figure it is played on
-    effect("PooledBurst", nullptr); // at a button: over everything
+    effect("PooledBurst", nullptr); // at a button: over the UI canvas, under a canvas of higher order
+    effect("LiftedBurst", nullptr)->sortingLayer = "ParticleUI"; // an effect of a popup, over it
+    SceneObject* popups = createObject("PopupCanvas");
+    auto* pc = popups->addComponent<Canvas>();
+    pc->followCamera = false;
+    pc->sortingOrder = 1;
+    ui("OverTheEffects", popups);
     sprite("Background", "Game", -100);
     sprite("SameKeyAsCanvas", "Default", 0);
     sprite("Later", "Game", 5);
@@ -61,9 +68,9 @@ TEST(DrawList, SortingLayersThenOrderThenCanvasBehindThenHierarchy) {
     std::vector<std::string> order;
     for (const DrawItem& d : DrawList::build(runtime))
         order.push_back(d.object->name);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"Popup", "PopupText", "BlackScreen", "SameKeyAsCanvas", "Background",
-                                        "Monster", "Later", "HitSparks", "HeroOverBlack", "PooledBurst"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Popup", "PopupText", "BlackScreen", "SameKeyAsCanvas",
+                                               "Background", "Monster", "Later", "HitSparks", "PooledBurst",
+                                               "OverTheEffects", "HeroOverBlack", "LiftedBurst"}));
 }
 
 TEST(DrawList, CanvasGroupsMultiplyAndMasksReachDown) {

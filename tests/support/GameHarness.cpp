@@ -12,6 +12,7 @@
 
 #include "battle/BossManager.h"
 #include "content/Content.h"
+#include "platform/Camera.h"
 #include "platform/DateTime.h"
 #include "platform/TapTarget.h"
 #include "platform/sdl/SdlTextMeasure.h"
@@ -97,6 +98,17 @@ void GameHarness::runSeconds(double seconds) {
 bool GameHarness::tap(std::string_view objectName) {
     if (!platform::findTapTarget(*runtime_, objectName)) return false;
     backend_->queueTap(std::string(objectName));
+    step(2);
+    return true;
+}
+
+bool GameHarness::tapAtPositionOf(std::string_view objectName) {
+    platform::SceneObject* o = platform::findTapTarget(*runtime_, objectName);
+    if (!o) return false;
+    platform::Vec3 w = o->worldPosition();
+    platform::Vec2 at{w.x, w.y};
+    if (platform::Camera* cam = platform::Camera::main()) at = cam->worldToScreenPoint(w);
+    backend_->player().queueTapAt(at);
     step(2);
     return true;
 }

@@ -39,6 +39,9 @@ class GameHarness {
     // frame and releases in the next (two frames run).
     // False (and nothing happens) when there is no such active object.
     bool tap(std::string_view objectName);
+    // A finger's tap where the object's centre is on the screen: whatever is drawn on top there takes it
+    // (two frames run). False when there is no such active object.
+    bool tapAtPositionOf(std::string_view objectName);
     // A new game's first tutorial step: waits for the medal choice, taps `choice` ("ButtonRight" the
     // Dog, "ButtonLeft" the Cat), then taps the next bubble away once it accepts taps. False when the
     // choice never showed within 3 s of game time.

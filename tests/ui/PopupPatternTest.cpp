@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "core/Misc.h"
+#include "managers/NumberManager.h"
+#include "managers/ParticleManager.h"
+#include "platform/Camera.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ui/DrawList.h"
+#include "ui/PopupMedalInfo.h"
 #include "localization/LanguageManager.h"
 #include "platform/Input.h"
 #include "platform/Image.h"
@@ -319,4 +325,74 @@ TEST_F(PopupFixture, ListRowsAreReusedMadeFromTheTemplateAndHiddenBeyondTheRecor
 
     ListRows::Fill(content, 8, "Prefabs/NoSuchRow", {});
     EXPECT_EQ(content->childCount(), 5) << "without a template only the rows present are bound";
+}
+
+// A finger's tap outside a notice closes it and presses nothing behind it; before the notice accepts
+// taps, the tap is still its own.
+TEST_F(PopupFixture, TheTapThatClosesANoticeNeverReachesTheButtonBelow) {
+    bootPastStart();
+    for (const char* tab : {"ButtonTabShop", "ButtonTabAchievement"}) {
+        SCOPED_TRACE(tab);
+        engine->ChangeTab("ButtonTabMedal");
+        engine->popupInfoText->ShowPopup("Online Save", "Help Online Save");
+        ASSERT_TRUE(g->tapAtPositionOf(tab));
+        EXPECT_TRUE(engine->popupInfoText->gameObject()->activeSelf()) << "too early to close";
+        g->runSeconds(0.6);
+        ASSERT_TRUE(g->tapAtPositionOf(tab));
+        EXPECT_FALSE(engine->popupInfoText->gameObject()->activeSelf());
+        EXPECT_EQ(pdb->activeTab, "ButtonTabMedal") << "the tab under the tap was not pressed";
+        EXPECT_FALSE(engine->popupFeatureLocked->gameObject()->activeSelf());
+    }
+    ASSERT_TRUE(g->tapAtPositionOf("ButtonTabShop"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "with no notice open the tab takes the tap";
+}
+
+// What is drawn last is on top: a notice opened from a popup over that popup, the battle's numbers and
+// effects under both, the effects of a popup over it.
+TEST_F(PopupFixture, ANoticeDrawsOverThePopupThatOpenedItAndTheBattleUnderBoth) {
+    bootPastStart();
+    engine->popupMedalInfo->ShowPopup(pdb->ArrayMedal[0]);
+    engine->popupInfoText->ShowPopup("ATKBonuses", "helpATKBonuses");
+    engine->numberManager->ShowDamageNumber(double_vintrel(12345), 0.0f, 0.0f, NumberManager::Critical);
+    engine->numberManager->ShowGoldNumber(double_vintrel(99), 0.0f, 0.5f);
+    platform::ParticleSystem* battle = ParticleManager::Create("ParticleEnemyHit", 0.0f, 0.0f, true);
+    platform::ParticleSystem* own = ParticleManager::CreateOverPopups("ParticleSkillUpgrade", 0.0f, 0.0f);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(own, nullptr);
+    g->step();
+
+    auto within = [](const SceneObject* o, const SceneObject* root) {
+        for (; o; o = o->parent())
+            if (o == root) return true;
+        return false;
+    };
+    const SceneObject* details = engine->popupMedalInfo->gameObject();
+    const SceneObject* notice = engine->popupInfoText->gameObject();
+    const SceneObject* numbers = engine->numberManager->gameObject();
+    int firstDetails = -1, lastDetails = -1, firstNotice = -1, lastNumber = -1, battleAt = -1, ownAt = -1;
+    const auto items = platform::DrawList::build(g->runtime());
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const SceneObject* o = items[static_cast<size_t>(i)].object;
+        if (within(o, details)) {
+            if (firstDetails < 0) firstDetails = i;
+            lastDetails = i;
+        }
+        if (within(o, notice) && firstNotice < 0) firstNotice = i;
+        if (within(o, numbers)) lastNumber = i;
+        if (o == battle->gameObject()) battleAt = i;
+        if (o == own->gameObject()) ownAt = i;
+    }
+    ASSERT_GE(firstDetails, 0);
+    ASSERT_GE(firstNotice, 0);
+    ASSERT_GE(lastNumber, 0);
+    EXPECT_LT(lastDetails, firstNotice) << "the notice over the medal details";
+    EXPECT_LT(lastNumber, firstDetails) << "floating numbers under the popups";
+    EXPECT_LT(battleAt, firstDetails) << "the battle's effects under the popups";
+    EXPECT_GT(ownAt, firstNotice) << "a popup's own effect over it";
+
+    // The notice's own tap catcher takes a tap on the medal details under it.
+    const platform::Vec3 w = details->worldPosition();
+    SceneObject* hit =
+        g->runtime().events().raycast(g->runtime(), platform::Camera::main()->worldToScreenPoint(w));
+    EXPECT_TRUE(within(hit, notice));
 }

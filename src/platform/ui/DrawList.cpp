@@ -62,16 +62,21 @@ struct Walk {
                 if (ps->particles().empty()) continue;
                 item.kind = DrawItem::Kind::Particles;
                 // Effects show over what they are played on: the canvas they sit in, the figure they belong
-                // to (just above it), else everything (effects at buttons, played from the pool).
+                // to (just above it), else the UI canvas at its own order (effects at buttons, played from
+                // the pool): a canvas of a higher order, such as the popups', stays over them.
                 item.inCanvas = canvas != nullptr;
-                if (canvas) {
+                if (!ps->sortingLayer.empty()) {
+                    item.inCanvas = false;
+                    item.layer = SortingLayers::index(ps->sortingLayer);
+                    item.order = ps->sortingOrder;
+                } else if (canvas) {
                     item.layer = SortingLayers::index(canvas->sortingLayer);
                     item.order = canvas->sortingOrder;
                 } else if (owner) {
                     item.layer = SortingLayers::index(owner->sortingLayer);
                     item.order = owner->sortingOrder + 1;
                 } else {
-                    item.layer = static_cast<int>(SortingLayers::order().size()) - 1;
+                    item.layer = SortingLayers::index("UI");
                     item.order = 0;
                 }
             } else {
