@@ -6,7 +6,6 @@
 #include "data/AnalyticsHooks.h"
 #include "data/GameServicesHooks.h"
 
-class Achievement;
 class Engine;
 class Guardian;
 class Medal;
@@ -46,9 +45,6 @@ class BattleHooks {
     // `JobManager::sharedJobManager`).
     virtual void RefreshTabJobs();
 
-    // Popups: the achievement toast.
-    virtual void ShowAchievementClear(Achievement& what) { (void)what; }
-
     // Skill buttons of the squad: bound to a medal (none for an empty slot) and pressed by the
     // automatic presses.
     virtual void BindSkillButton(platform::Component& button, Medal* medal) { (void)button, (void)medal; }
@@ -60,20 +56,8 @@ class BattleHooks {
     virtual void ShowPopupSummon() {}
     virtual void ShowPopupVessaStats() {}
 
-    // Tiles and icons the controller makes from their templates: an achievement tile is set up for one
-    // achievement (its set-up adds it to the controller's `arrayPrefabAchievement`) and redraws its
-    // image; a guardian icon is bound to a guardian.
-    virtual void CtrPrefabAchievement(platform::SceneObject& tile, Engine& engine, int typeAchievement) {
-        (void)tile, (void)engine, (void)typeAchievement;
-    }
-    virtual void RefreshImagePrefabAchievement(platform::Component& tile) { (void)tile; }
+    // Icons the controller makes from their template: a guardian icon is bound to a guardian.
     virtual void CtrPrefabGuardian(platform::SceneObject& icon, Engine& engine, Guardian& guardian) {
         (void)icon, (void)engine, (void)guardian;
     }
-
-    // Shop tab: every diamond-shop row of the scene, hidden ones too, is set up (false when one of them
-    // failed); the item shop is set up; its panel is hidden.
-    virtual bool CtrPrefabShop() { return true; }
-    virtual void ShopItemManagerCtr() {}
-    virtual void HideTabShopItem() {}
 };

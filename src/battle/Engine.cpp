@@ -144,7 +144,7 @@ void Engine::TimerStart() {
     setActive(DiamondTab, true);
     setActive(WatchVideoTab, false);
     setActive(CostumeTab, false);
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->HideTabShopItem();
+    HideTabShopItem();
 }
 
 void Engine::TimerChangeTab() {

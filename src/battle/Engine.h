@@ -18,6 +18,8 @@ class HeroPrefab;
 class Medal;
 class MedalPrefab;
 class NumberManager;
+class PopupAchievement;
+class PopupAchievementClear;
 class PopupCostumeInventory;
 class PopupCraftingChoice;
 class PopupCraftingComplete;
@@ -33,7 +35,10 @@ class PopupOfflineIncome;
 class PopupOption;
 class PopupRerollEquipment;
 class PopupTutorial;
+class PrefabAchievement;
 class PrefabJob;
+class PrefabShop;
+class ShopItemManager;
 namespace platform {
 class SceneObject;
 class Text;
@@ -51,7 +56,7 @@ class Engine : public platform::Component, public EngineHooks {
     // ---- Links ----
     Ref<BossManager> bossManager;
     Ref<platform::Component> servicesManager;
-    Ref<platform::Component> shopItemManager;
+    Ref<ShopItemManager> shopItemManager;
     Ref<NumberManager> numberManager;
     Ref<HeroPrefab> Hero;
 
@@ -82,7 +87,7 @@ class Engine : public platform::Component, public EngineHooks {
     std::vector<Ref<GenericButtonBehaviour>> arrayButtons; // command buttons without another receiver
     std::vector<Ref<MedalPrefab>> arrayMedalPrefab;        // one row per squad slot
     std::vector<Ref<platform::Component>> arrayButtonSkill;
-    std::vector<Ref<platform::Component>> arrayPrefabAchievement;
+    std::vector<Ref<PrefabAchievement>> arrayPrefabAchievement;
     std::vector<Obj> ArrayPrefabEquipment;
     std::vector<Ref<PrefabJob>> ArrayPrefabJob; // rows 0-2 of the job tab show jobs 0-2
 
@@ -101,6 +106,8 @@ class Engine : public platform::Component, public EngineHooks {
     Obj DiamondTab, WatchVideoTab, CostumeTab;
     Obj ButtonWatchDiamond, ButtonWatchDiamondCooldown, ButtonWatchVideoATK, ButtonWatchVideoATKCooldown,
         ButtonWatchVideoGold, ButtonWatchVideoGoldCooldown;
+    std::vector<Ref<PrefabShop>> arrayPrefabShop; // the diamond shop's rows, hidden ones too
+    Ref<PrefabShop> TempPrefabShop;               // the row whose notice is open
     TextRef TextInfoWatchVideo, TextWatchVideo, TextInfoWatchVideoATK, TextWatchVideoATK,
         TextInfoWatchVideoGold, TextWatchVideoGold, TextAtkMultiplier;
 
@@ -123,6 +130,8 @@ class Engine : public platform::Component, public EngineHooks {
     // Also presents the items bought in the shops or won in the events.
     Ref<PopupCraftingComplete> popupCraftingComplete;
     Ref<PopupCostumeInventory> popupInventoryCostume;
+    Ref<PopupAchievement> popupAchievement;
+    Ref<PopupAchievementClear> popupAchievementClear;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;
@@ -261,6 +270,8 @@ class Engine : public platform::Component, public EngineHooks {
     bool refreshVideoCooldown(int cooldown, int maxcooldown, platform::Text* text,
                               platform::SceneObject* buttonWatch, platform::SceneObject* buttonWatchCooldown);
     void HideAllShopTab();
+    // Hides the item shop's panel and resets its tab button.
+    void HideTabShopItem();
 
     // ---- Commands ----
     void ShowEquipment(int indexEquipment, int levelRequirement);

@@ -4,9 +4,10 @@
 #include "content/ParticleTemplates.h"
 #include "content/PlaceholderAssets.h"
 #include "content/gamescene/SceneEquipment.h"
+#include "content/gamescene/SceneGame.h"
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/ScenePopups.h"
-#include "content/gamescene/SceneGame.h"
+#include "content/gamescene/SceneShopAchievement.h"
 #include "platform/Scene.h"
 
 void registerContent() {
@@ -18,4 +19,5 @@ void registerContent() {
     registerPopupTemplates();
     registerEquipmentTemplates();
     registerMedalTemplates();
+    registerAchievementTemplates();
 }

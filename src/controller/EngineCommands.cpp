@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/PopupAchievementClear.h"
 #include "ui/PopupCostumeInventory.h"
 #include "ui/PopupCraftingChoice.h"
 #include "ui/PopupFeatureLocked.h"
@@ -55,7 +56,7 @@ void Engine::ShowTutorial(const std::string& what) {
 }
 
 void Engine::ShowAchievementClear(Achievement& what) {
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->ShowAchievementClear(what);
+    if (PopupAchievementClear* toast = popupAchievementClear.get()) toast->ShowPopup(what);
 }
 
 void Engine::ButtonClick(const std::string& what) {

@@ -32,6 +32,7 @@
 #include "ui/MedalPrefab.h"
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupOfflineIncome.h"
+#include "ui/PrefabAchievement.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -302,17 +303,19 @@ void Engine::RefreshTabAchievement() {
     if (!hasInitAchievement) {
         hasInitAchievement = true;
         Log::info("init achievement");
-        BattleHooks* hooks = BattleHooks::shared;
         for (int type = 0; type < kAchievementTiles; ++type) {
             SceneObject* tile = platform::instantiate("Prefabs/PrefabAchievement", ContentAchievement.get());
             if (!tile) break; // no template: no tiles, as with any missing content
             tile->setLocalScale({1, 1, 1});
-            if (hooks) hooks->CtrPrefabAchievement(*tile, *this, type);
+            if (auto* prefab = tile->getComponent<PrefabAchievement>()) {
+                prefab->engine = this;
+                prefab->typeAchievement = static_cast<Achievement::enumAchievement>(type);
+                prefab->Ctr();
+            }
         }
     }
-    if (BattleHooks* hooks = BattleHooks::shared)
-        for (const auto& tile : arrayPrefabAchievement)
-            if (platform::Component* t = tile.get()) hooks->RefreshImagePrefabAchievement(*t);
+    for (const auto& tile : arrayPrefabAchievement)
+        if (PrefabAchievement* t = tile.get()) t->RefreshImage();
 }
 
 void Engine::RefreshTabGuardian() {

@@ -27,6 +27,8 @@
 #include "ui/PopupCraftingComplete.h"
 #include "ui/PopupEquipmentInfo.h"
 #include "ui/PopupFeatureLocked.h"
+#include "ui/PrefabShop.h"
+#include "ui/ShopItemManager.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -148,18 +150,18 @@ void Engine::RefreshTimerCrafting() {
 
 void Engine::RefreshTabShop() {
     if (!pdb || pdb->activeTab != kTabShop) return;
-    BattleHooks* hooks = BattleHooks::shared;
     if (!hasInitShop) {
         hasInitShop = true;
         // A row that could not be set up is tried again at the next opening.
-        if (hooks && !hooks->CtrPrefabShop()) hasInitShop = false;
+        for (const auto& row : arrayPrefabShop)
+            if (PrefabShop* r = row.get(); r && !r->Ctr()) hasInitShop = false;
     }
     setText(TextAtkMultiplier, text("ShopAtkMultiplier"));
     setText(TextInfoWatchVideo, text("TextWatchVideo"));
     setText(TextInfoWatchVideoATK, text("TextWatchVideoATK"));
     setText(TextInfoWatchVideoGold, text("TextWatchVideoGold"));
     RefreshWatchVideo();
-    if (hooks) hooks->ShopItemManagerCtr();
+    if (ShopItemManager* items = shopItemManager.get()) items->Ctr();
 }
 
 void Engine::RefreshWatchVideo() {
@@ -230,7 +232,11 @@ void Engine::openShopSubTab(const std::string& what) {
         if (tab.panel) tab.panel->setActive(open);
         setPicture(tab.buttonObject, std::string(tab.picture) + (open ? "_selected" : ""));
     }
-    if (BattleHooks* hooks = BattleHooks::shared) hooks->HideTabShopItem();
+    HideTabShopItem();
+}
+
+void Engine::HideTabShopItem() {
+    if (ShopItemManager* items = shopItemManager.get()) items->HideTabShopItem();
 }
 
 void Engine::watchVideo(const std::string& tag, SceneObject* button) {

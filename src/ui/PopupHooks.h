@@ -7,9 +7,7 @@
 
 class PlayerDatabase;
 
-// What the popups call that lives in screens not built yet: the diamond-shop row whose notice is open.
-// Whoever provides them installs an implementation in `shared`; until then every call is skipped, as a
-// missing object would be.
+// What the popups call of the services, forwarded to the services' own seams.
 class PopupHooks {
   public:
     static PopupHooks* shared;
@@ -31,7 +29,4 @@ class PopupHooks {
         if (GameServicesHooks* s = GameServicesHooks::shared) s->SaveToCloud(record);
     }
     static void analyticsEvent(const std::string& name) { AnalyticsHooks::event(name); }
-
-    // Redraws the diamond-shop row being bought (the controller's `TempPrefabShop`).
-    virtual void RefreshTempPrefabShop() {}
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupSteps.h"
+#include "ui/PrefabShop.h"
 
 namespace {
 
@@ -86,14 +87,14 @@ void PopupInfoText::ShowPopup(const std::string& image, const std::string& title
         body = replaceAll(body, "NumbBefore", NumberFormat::floatText(pdb->getMonsterGoldPlus() * 100.0f));
         pdb->shopGoldMultiplier = true;
         body = replaceAll(body, "NumbAfter", NumberFormat::floatText(pdb->getMonsterGoldPlus() * 100.0f));
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->RefreshTempPrefabShop();
+        if (PrefabShop* row = e->TempPrefabShop.get()) row->Ctr();
     } else if (pdb && keywordText == "infoDoubleATK") {
         body = replaceAll(body, "NumbBefore", pdb->getPlayerDamage().print());
         pdb->shopAtkMultiplier = true;
         pdb->CalculateNewAttack();
         body = replaceAll(body, "NumbAfter", pdb->getPlayerDamage().print());
         e->RefreshAllMedalPrefab();
-        if (PopupHooks* hooks = PopupHooks::shared) hooks->RefreshTempPrefabShop();
+        if (PrefabShop* row = e->TempPrefabShop.get()) row->Ctr();
     }
     if (platform::Text* t = TextInfo.get()) t->text = body;
     finishBody();

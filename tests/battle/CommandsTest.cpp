@@ -5,6 +5,7 @@
 
 #include "battle/ControllerFixture.h"
 #include "managers/GenericButtonBehaviour.h"
+#include "ui/ShopItemManager.h"
 #include "data/Guardian.h"
 #include "data/MedalBear.h"
 #include "data/MedalBunny.h"
@@ -226,11 +227,14 @@ TEST_F(ControllerFixture, ShopSubTabsShowOnePanelAndHideTheItemShop) {
         int open; // 0 diamonds, 1 videos, 2 costumes
     } cases[] = {{"ButtonWatchVideosTab", 1}, {"ButtonCostumeTab", 2}, {"ButtonDiamondTab", 0}};
     const char* plain[] = {"UI/button_diamond_tab", "UI/button_watch_tab", "UI/button_costume_tab"};
-    int hidden = screens.itemShopHidden;
+    platform::SceneObject* itemShop = engine->shopItemManager->gameObject();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
+        itemShop->setActive(true);
         EXPECT_EQ(press(c.command), kClick);
-        EXPECT_EQ(screens.itemShopHidden, ++hidden);
+        EXPECT_FALSE(itemShop->activeSelf());
+        EXPECT_EQ(pictureOf(engine->shopItemManager->ButtonTabShopItem.get()),
+                  sprite("UI/button_shopitem_tab"));
         platform::SceneObject* panels[] = {engine->DiamondTab.get(), engine->WatchVideoTab.get(),
                                            engine->CostumeTab.get()};
         platform::SceneObject* buttons[] = {engine->ButtonDiamondTab.get(),

@@ -19,34 +19,16 @@
 // What the controller's tabs and commands asked of the screens that live elsewhere.
 class ScreenRecorder : public RecordingHooks {
   public:
-    std::vector<std::string> opened; // popups, by class name
-    std::vector<int> achievementTiles; // the types set up, in order
-    std::vector<platform::Component*> achievementImages;
+    std::vector<std::string> opened;        // popups, by class name
     std::vector<std::string> guardianIcons; // object names of the icons bound, in order
-    int shopRowSetUps = 0;
-    bool shopRowsFail = false;
-    int itemShopSetUps = 0;
-    int itemShopHidden = 0;
 
     void ShowPopupRebirth() override { opened.push_back("PopupRebirth"); }
     void ShowPopupReorder() override { opened.push_back("PopupReorder"); }
     void ShowPopupSummon() override { opened.push_back("PopupSummon"); }
     void ShowPopupVessaStats() override { opened.push_back("PopupVessaStats"); }
-    void CtrPrefabAchievement(platform::SceneObject&, Engine&, int type) override {
-        achievementTiles.push_back(type);
-    }
-    void RefreshImagePrefabAchievement(platform::Component& tile) override {
-        achievementImages.push_back(&tile);
-    }
     void CtrPrefabGuardian(platform::SceneObject& icon, Engine&, Guardian&) override {
         guardianIcons.push_back(icon.name);
     }
-    bool CtrPrefabShop() override {
-        ++shopRowSetUps;
-        return !shopRowsFail;
-    }
-    void ShopItemManagerCtr() override { ++itemShopSetUps; }
-    void HideTabShopItem() override { ++itemShopHidden; }
 };
 
 // The real game scene past its start-up, with every other screen replaced by recorders.

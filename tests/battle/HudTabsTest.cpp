@@ -2,6 +2,8 @@
 #include <string>
 
 #include "battle/ControllerFixture.h"
+#include "ui/PrefabAchievement.h"
+#include "ui/PrefabShop.h"
 #include "data/Guardian.h"
 #include "data/MedalBear.h"
 #include "data/MedalBunny.h"
@@ -221,17 +223,17 @@ TEST_F(ControllerFixture, FiveQuickShopOpeningsShowTheFrameCounter) {
     EXPECT_FALSE(fps->activeSelf()) << "a pause of 3 s starts the count again";
 }
 
-TEST_F(ControllerFixture, ShopRowsAreSetUpOnceAndAgainAfterAFailedSetUp) {
+TEST_F(ControllerFixture, ShopRowsAreSetUpOnceAndTheItemShopAtEveryOpening) {
     bootPastStart();
-    screens.shopRowsFail = true;
+    ASSERT_FALSE(engine->arrayPrefabShop.empty());
+    PrefabShop* row = engine->arrayPrefabShop.front().get();
     engine->ChangeTab("ButtonTabShop");
-    engine->ChangeTab("ButtonTabShop");
-    EXPECT_EQ(screens.shopRowSetUps, 2);
-    screens.shopRowsFail = false;
-    engine->ChangeTab("ButtonTabShop");
-    engine->ChangeTab("ButtonTabShop");
-    EXPECT_EQ(screens.shopRowSetUps, 3);
-    EXPECT_EQ(screens.itemShopSetUps, 4) << "the item shop every time";
+    EXPECT_NE(text(row->TextHarga), "") << "set up at the first opening";
+    row->TextHarga->text = "drawn before";
+    for (int i = 0; i < 3; ++i)
+        engine->ChangeTab("ButtonTabShop");
+    EXPECT_EQ(text(row->TextHarga), "drawn before") << "the rows only once";
+    EXPECT_EQ(g->logCount("constructor ShopItemManager"), 4) << "the item shop every time";
     EXPECT_EQ(text(engine->TextAtkMultiplier), words("ShopAtkMultiplier"));
 }
 
@@ -419,30 +421,24 @@ TEST_F(ControllerFixture, GuardianIconsReuseTheListsChildrenAndAreMadeFromTheirT
 
 TEST_F(ControllerFixture, AchievementTilesAreMadeOnceWhenTheTabFirstOpens) {
     bootPastStart([](PlayerDatabase& r) { r.hasUnlockedAchievements = true; });
-    platform::registerTemplate("Prefabs/PrefabAchievement", [](platform::SceneObject& root) {
-        root.addComponent<platform::RectTransform>();
-    });
     engine->RefreshTabAchievement();
-    EXPECT_TRUE(screens.achievementTiles.empty()) << "nothing while the tab is closed";
+    EXPECT_TRUE(engine->arrayPrefabAchievement.empty()) << "nothing while the tab is closed";
 
     // The tile's own set-up adds it to the controller's list.
-    struct AddingRecorder : ScreenRecorder {
-        void CtrPrefabAchievement(platform::SceneObject& tile, Engine& e, int type) override {
-            ScreenRecorder::CtrPrefabAchievement(tile, e, type);
-            e.arrayPrefabAchievement.push_back(tile.getComponent<platform::RectTransform>());
-        }
-    } recorder;
-    HookScope<BattleHooks> installRecorder{&recorder};
     engine->ChangeTab("ButtonTabAchievement");
-    ASSERT_EQ(recorder.achievementTiles.size(), 93u);
+    ASSERT_EQ(engine->arrayPrefabAchievement.size(), 93u);
     for (int i = 0; i < 93; ++i)
-        EXPECT_EQ(recorder.achievementTiles[i], i);
+        EXPECT_EQ(static_cast<int>(engine->arrayPrefabAchievement[i]->typeAchievement), i);
     EXPECT_EQ(engine->ContentAchievement->childCount(), 93);
-    EXPECT_EQ(recorder.achievementImages.size(), 93u);
     EXPECT_TRUE(g->logContains("init achievement"));
 
+    // Every tile is redrawn at every opening: one cleared meanwhile turns white.
+    PrefabAchievement* first = engine->arrayPrefabAchievement[0].get();
+    ASSERT_NE(first->getAchievement(), nullptr);
+    EXPECT_LT(colorOf(first->gameObject()).r, 0.5f);
+    first->getAchievement()->cleared = true;
     engine->ChangeTab("ButtonTabMedal");
     engine->ChangeTab("ButtonTabAchievement");
-    EXPECT_EQ(recorder.achievementTiles.size(), 93u) << "made once";
-    EXPECT_EQ(recorder.achievementImages.size(), 186u) << "every tile redrawn at every opening";
+    EXPECT_EQ(engine->ContentAchievement->childCount(), 93) << "made once";
+    EXPECT_EQ(colorOf(first->gameObject()).r, 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "content/gamescene/SceneEvents.h"
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/ScenePopups.h"
+#include "content/gamescene/SceneShopAchievement.h"
 #include "content/gamescene/SceneTabJob.h"
 #include "content/gamescene/SceneTabs.h"
 
@@ -281,12 +282,13 @@ void buildTabs(Engine* engine, SceneObject* canvas) {
     }
 
     SceneObject* shop = engine->TabShop.get();
+    // The fourth sub-tab, the item shop's, is built with its panel.
     engine->ButtonDiamondTab =
-        button("ButtonDiamondTab", shop, {-150, 190, 0}, {110, 50}, "UI/button_diamond_tab", engine);
+        button("ButtonDiamondTab", shop, {-198, 190, 0}, {124, 50}, "UI/button_diamond_tab", engine);
     engine->ButtonWatchVideosTab =
-        button("ButtonWatchVideosTab", shop, {0, 190, 0}, {110, 50}, "UI/button_watch_tab", engine);
+        button("ButtonWatchVideosTab", shop, {-66, 190, 0}, {124, 50}, "UI/button_watch_tab", engine);
     engine->ButtonCostumeTab =
-        button("ButtonCostumeTab", shop, {150, 190, 0}, {110, 50}, "UI/button_costume_tab", engine);
+        button("ButtonCostumeTab", shop, {66, 190, 0}, {124, 50}, "UI/button_costume_tab", engine);
     engine->DiamondTab = rect("DiamondTab", shop, {0, -30, 0}, {520, 380});
     engine->WatchVideoTab = rect("WatchVideoTab", shop, {0, -30, 0}, {520, 380});
     engine->CostumeTab = rect("CostumeTab", shop, {0, -30, 0}, {520, 380});
@@ -349,4 +351,5 @@ void buildSceneGame() {
     buildOverlays(engine, canvas);
     buildEventPopups(engine, canvas);
     buildScenePopups(engine, canvas);
+    buildShopAndAchievements(engine, canvas->findChild("Popups"));
 }

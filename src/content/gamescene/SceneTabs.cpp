@@ -181,9 +181,7 @@ struct VideoOffer {
 };
 
 void buildShopTab(Engine* engine) {
-    if (SceneObject* diamonds = engine->DiamondTab.get())
-        engine->TextAtkMultiplier = label("TextAtkMultiplier", diamonds, {0, 170, 0}, {500, 30}, 18, kSoft);
-
+    // The diamond shop's rows, with the attack multiplier's title, are built with the shop screens.
     SceneObject* videos = engine->WatchVideoTab.get();
     if (!videos) return;
     const VideoOffer offers[] = {
