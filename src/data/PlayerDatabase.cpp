@@ -1,5 +1,6 @@
 #include "data/PlayerDatabase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Log.h"
@@ -165,10 +166,8 @@ void PlayerDatabase::ReorderEquipment() {
     if (!canReorderInventoryEquipment) return;
     canReorderInventoryEquipment = false;
     Log::info("reorder equipment");
-    std::vector<Equipment>& inv = arrayInventoryEquipment;
-    const size_t n = inv.size();
-    if (n < 2) return;
-    for (size_t i = 0; i + 1 < n; ++i)
-        for (size_t j = 0; j + 1 < n - i; ++j)
-            if (inv[j + 1].isRefineStone && !inv[j].isRefineStone) std::swap(inv[j], inv[j + 1]);
+    // Stones first, each group in its old order: what swapping neighbours would give, in one pass, so a
+    // late player's long inventory opens at once.
+    std::stable_partition(arrayInventoryEquipment.begin(), arrayInventoryEquipment.end(),
+                          [](const Equipment& item) { return item.isRefineStone; });
 }
