@@ -38,6 +38,7 @@ class BattleFixture : public ::testing::Test {
     RecordingServices services;
     Engine* engine = nullptr;
     PlayerDatabase* pdb = nullptr;
+    std::string clock; // the device's local time at boot; empty: the harness's default
 
     void TearDown() override { Tuning::IsDebugMode = false; }
 
@@ -57,7 +58,9 @@ class BattleFixture : public ::testing::Test {
             record.*flag = true;
         if (withDog) record.ArrayMedal.push_back(MedalDog());
         if (edit) edit(record);
-        g = std::make_unique<GameHarness>();
+        GameHarnessOptions options;
+        if (!clock.empty()) options.clock = clock;
+        g = std::make_unique<GameHarness>(options);
         g->writeDataFile("PlayerVN_1.json", SaveLoad::ToJson(record));
         g->boot();
         engine = g->find("Engine")->getComponent<Engine>();
