@@ -295,6 +295,11 @@ class Engine : public platform::Component, public EngineHooks {
     void startSideJobs();
     void pressMedalRowsAutomatically();
     void showOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines);
+    // The seasonal events that exist in the scene: a dash started or ended; a boss of every fifth stage
+    // gives the event medal; a boss drops a decoration (true when one dropped).
+    void dashChangedForEvents(bool dashing);
+    bool eventPigMedalRoll();
+    bool eventBossDrop(bool canPlaySFX);
     void skillTimers(float dt);
     void runPhase(float dt);
     void fightPhase(float dt);

@@ -18,8 +18,6 @@
 #include "data/MedalEventPig.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
-#include "events/HalloweenManager.h"
-#include "events/LunarNewYearManager.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "managers/NumberManager.h"
 #include "managers/ParticleManager.h"
@@ -83,16 +81,14 @@ void Engine::SpawnNewEnemy() {
         parallaxSpeed = Tuning::dashParallaxSpeed;
         if (HeroPrefab* hero = Hero.get()) hero->ChangeAnimation(HeroPrefab::Dash);
         setActive(ParticleDash, true);
-        if (LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get())
-            lunar->ChangeDashState(true);
+        dashChangedForEvents(true);
         return;
     }
     if (IsDashing) {
         IsDashing = false;
         setActive(ParticleDash, false);
         if (NumberManager* numbers = numberManager.get()) numbers->clearMemory();
-        if (LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get())
-            lunar->ChangeDashState(false);
+        dashChangedForEvents(false);
     }
     parallaxSpeed = Tuning::defaultParallaxSpeed;
     if (HeroPrefab* hero = Hero.get()) hero->ChangeAnimation(HeroPrefab::Running);
@@ -248,8 +244,7 @@ void Engine::killSelectedEnemy(EnemyPrefab& enemy) {
     if (monster.isBoss && (pdb->playerCurrentStage + 1) % 5 == 1) {
         const int r = platform::Random::range(0, 100);
         const int w = pdb->getChanceDropMedal();
-        LunarNewYearManager* lunar = LunarNewYearManager::sharedLunarNewYearManager.get();
-        if (lunar && lunar->canPlayerGetEventPigMedal()) {
+        if (eventPigMedalRoll()) {
             AddMedal(MedalEventPig());
             dropMedalFlight(ButtonReorder.get(), true, at);
         } else if (r <= w) {
@@ -264,9 +259,7 @@ void Engine::killSelectedEnemy(EnemyPrefab& enemy) {
         }
     }
 
-    if (monster.isBoss)
-        if (HalloweenManager* halloween = HalloweenManager::sharedHalloweenManager.get())
-            halloween->DropHalloweenDecoration(true);
+    if (monster.isBoss) eventBossDrop(true);
 
     if (pdb->autoProgress) {
         pdb->ProgressMiniStage(this);

@@ -10,7 +10,6 @@
 #include "core/Refs.h"
 #include "data/JobHooks.h"
 #include "data/PlayerDatabase.h"
-#include "events/HalloweenManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -49,7 +48,6 @@ void Engine::countingOffline() {
     int items = 0;
     const int stage0 = db.playerCurrentStage;
     bool autoOn = db.autoProgress;
-    HalloweenManager* halloween = HalloweenManager::sharedHalloweenManager.get();
 
     for (int round = 0; round < 10000; ++round) {
         const double_vintrel hp = db.getEnemyHP();
@@ -80,8 +78,7 @@ void Engine::countingOffline() {
                     boxes = addSaturated(boxes, 1);
                 }
             }
-            if (boss && halloween && halloween->DropHalloweenDecoration(false))
-                items = addSaturated(items, 1);
+            if (boss && eventBossDrop(false)) items = addSaturated(items, 1);
             db.ProgressMiniStage(this);
             gold = gold + hp / 15;
             kills = addSaturated(kills, 1);

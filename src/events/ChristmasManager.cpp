@@ -8,6 +8,7 @@
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
+#include "core/Refs.h"
 #include "core/NumberFormat.h"
 #include "data/PlayerDatabase.h"
 #include "events/PrefabRewardChristmasEvent.h"
@@ -34,14 +35,6 @@ PlayerDatabase* record() {
     return root ? root->playerDatabase.get() : nullptr;
 }
 
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
-
-void setActive(const platform::Ref<SceneObject>& o, bool active) {
-    if (SceneObject* object = o.get()) object->setActive(active);
-}
-
 } // namespace
 
 void ChristmasManager::onCreate() {
@@ -51,8 +44,8 @@ void ChristmasManager::onCreate() {
 void ChristmasManager::onStart() {
     Log::info("constructor christmas manager");
     LoadVariable();
-    setActive(ButtonChristmasEvent, IsStillChristmas());
-    setActive(PopupCheckReward, false);
+    refs::setActive(ButtonChristmasEvent, IsStillChristmas());
+    refs::setActive(PopupCheckReward, false);
     scheduleRepeating("RefreshHolderProduceProcess", 3.0f, 3.0f,
                       &ChristmasManager::RefreshHolderProduceProcess);
 }
@@ -86,7 +79,7 @@ void ChristmasManager::ButtonClick(const std::string& what) {
     } else if (what == "ButtonCheckReward") {
         openTierPanel();
     } else if (what == "PopupCheckReward") {
-        setActive(PopupCheckReward, false);
+        refs::setActive(PopupCheckReward, false);
     } else if (what == "ButtonProduce1") {
         StartProduceToys(2);
     } else if (what == "ButtonProduce2") {
@@ -111,15 +104,15 @@ void ChristmasManager::ShowChristmasEvent() {
         popup->setLocalScale({0.95f, 0.95f, 1});
         ExtensionMethod::ScaleRebound(popup, 1.1f, 0.1f);
     }
-    setText(TextTitleChristmasEvent, LanguageManager::GetStringUI("CHRISTMAS EVENT"));
-    setText(TextCheckReward, LanguageManager::GetStringUI("Check Reward"));
+    refs::setText(TextTitleChristmasEvent, LanguageManager::GetStringUI("CHRISTMAS EVENT"));
+    refs::setText(TextCheckReward, LanguageManager::GetStringUI("Check Reward"));
     RefreshHolderProduceProcess();
     RefreshPrefabToys();
     AdsHooks::banner(true);
 }
 
 void ChristmasManager::hideChristmastEvent() {
-    setActive(PopupChristmasEvent, false);
+    refs::setActive(PopupChristmasEvent, false);
     SaveVariable();
     AdsHooks::banner(false);
 }
@@ -147,36 +140,37 @@ void ChristmasManager::RefreshHolderProduceProcess() {
     if (isShowingRewardToy) return;
     const int now = Misc::GetCurrentMinutes();
     if (ChristmasVariables[ProducingLongTime] <= 0) {
-        setActive(HolderProduce, true);
-        setActive(HolderProcess, false);
-        setActive(HolderRewardToy, false);
-        setText(TextProduceToys, LanguageManager::GetStringUI("ChristmasEventHelp"));
+        refs::setActive(HolderProduce, true);
+        refs::setActive(HolderProcess, false);
+        refs::setActive(HolderRewardToy, false);
+        refs::setText(TextProduceToys, LanguageManager::GetStringUI("ChristmasEventHelp"));
         static const char* const hours[] = {"2 HOURS", "4 HOURS", "8 HOURS", "12 HOURS"};
         static const char* const toys[] = {"1 Toy", "3 Toy", "7 Toy", "12 Toy"};
         for (std::size_t i = 0; i < 4; ++i) {
             if (i < TextTimeProduce.size())
-                setText(TextTimeProduce[i], LanguageManager::GetStringUI(hours[i]));
-            if (i < TextToyProduce.size()) setText(TextToyProduce[i], LanguageManager::GetStringUI(toys[i]));
+                refs::setText(TextTimeProduce[i], LanguageManager::GetStringUI(hours[i]));
+            if (i < TextToyProduce.size())
+                refs::setText(TextToyProduce[i], LanguageManager::GetStringUI(toys[i]));
         }
     } else {
         // A clock set back before the start would stretch the wait past its length: start again from now.
         if (now < ChristmasVariables[ProducingTimeStart]) ChristmasVariables[ProducingTimeStart] = now;
-        setActive(HolderProduce, false);
-        setActive(HolderProcess, true);
-        setActive(HolderRewardToy, false);
+        refs::setActive(HolderProduce, false);
+        refs::setActive(HolderProcess, true);
+        refs::setActive(HolderRewardToy, false);
         if (platform::Text* t = TextProducing.get()) t->gameObject()->setActive(true);
         const float p = Progress(now);
         platform::Image* bar = producing_bar.get();
         if (p >= 1.0f) {
-            setText(TextProducing, LanguageManager::GetStringUI("Finish"));
+            refs::setText(TextProducing, LanguageManager::GetStringUI("Finish"));
             if (bar) bar->fillAmount = 1.0f, bar->color = Misc::GetColor(30, 255, 0, 1);
-            setText(TextTimeProcess, LanguageManager::GetStringUI("COMPLETE"));
+            refs::setText(TextTimeProcess, LanguageManager::GetStringUI("COMPLETE"));
         } else {
             if (bar) bar->fillAmount = p, bar->color = platform::Color::white();
             static const char* const dots[] = {".", "..", "..."};
-            setText(TextProducing, LanguageManager::GetStringUI("Producing") + dots[counterLoop % 3]);
-            setText(TextTimeProcess, RemainingText(ChristmasVariables[ProducingTimeStart] +
-                                                   ChristmasVariables[ProducingLongTime] - now));
+            refs::setText(TextProducing, LanguageManager::GetStringUI("Producing") + dots[counterLoop % 3]);
+            refs::setText(TextTimeProcess, RemainingText(ChristmasVariables[ProducingTimeStart] +
+                                                         ChristmasVariables[ProducingLongTime] - now));
         }
     }
     ++counterLoop;
@@ -210,9 +204,9 @@ int ChristmasManager::RevealCount(int length) {
 
 void ChristmasManager::showRewardToy() {
     isShowingRewardToy = true;
-    setActive(HolderProduce, false);
-    setActive(HolderProcess, false);
-    setActive(HolderRewardToy, true);
+    refs::setActive(HolderProduce, false);
+    refs::setActive(HolderProcess, false);
+    refs::setActive(HolderRewardToy, true);
     const int n = RevealCount(ChristmasVariables[ProducingLongTime]);
     for (std::size_t i = 0; i < arrayRewardToys.size(); ++i) {
         PrefabToysChristmasEvent* cell = arrayRewardToys[i].get();
@@ -260,7 +254,7 @@ void ChristmasManager::openTierPanel() {
     std::string words = LanguageManager::GetStringUI("Toys unlocked text");
     if (const std::size_t at = words.find("xxx"); at != std::string::npos)
         words.replace(at, 3, std::to_string(count));
-    setText(TextUnlockedReward, words);
+    refs::setText(TextUnlockedReward, words);
     if (SceneObject* bar = ProgressUnlockBar.get())
         bar->setLocalScale({static_cast<float>(count) / static_cast<float>(toyKinds), 1, 1});
     for (const auto& row : arrayPrefabRewardChristmasEvent)

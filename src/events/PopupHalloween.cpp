@@ -4,6 +4,7 @@
 #include "data/AdsHooks.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
+#include "core/Refs.h"
 #include "managers/SoundManager.h"
 #include "events/HalloweenManager.h"
 #include "events/PrefabHalloweenReward.h"
@@ -16,10 +17,6 @@
 #include "ui/PopupSteps.h"
 
 namespace {
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 bool adReady() {
     return AdsHooks::available();
@@ -40,9 +37,9 @@ void PopupHalloween::ShowPopup() {
     PopupSteps::Show(gameObject(), engine.get(), PopupSteps::ModalFlag);
     gameObject()->setLocalScale({1.1f, 1.1f, 1});
     ExtensionMethod::ScaleTo(gameObject(), 1.0f, 0.1f);
-    setText(TextTitle, LanguageManager::GetStringUI("HALLOWEEN EVENT"));
-    setText(TextInfo, LanguageManager::GetStringUI("HALLOWEEN INFO"));
-    setText(TextWatchHalloween, LanguageManager::GetStringUI("HalloweenWatchVid"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI("HALLOWEEN EVENT"));
+    refs::setText(TextInfo, LanguageManager::GetStringUI("HALLOWEEN INFO"));
+    refs::setText(TextWatchHalloween, LanguageManager::GetStringUI("HalloweenWatchVid"));
     if (platform::Settings::getInt("updateEquipTradeHalloween", 0) == 0) {
         platform::Log::info("updateEquipTradeHalloween");
         platform::Settings::setInt("updateEquipTradeHalloween", 1);
@@ -69,9 +66,9 @@ bool PopupHalloween::canWatchVideo(int now) {
 }
 
 void PopupHalloween::RefreshUI() {
-    setText(TextPumpkin, std::to_string(HalloweenManager::getPumpkin()));
-    setText(TextCandy, std::to_string(HalloweenManager::getCandy()));
-    setText(TextWitchHat, std::to_string(HalloweenManager::getWitchHat()));
+    refs::setText(TextPumpkin, std::to_string(HalloweenManager::getPumpkin()));
+    refs::setText(TextCandy, std::to_string(HalloweenManager::getCandy()));
+    refs::setText(TextWitchHat, std::to_string(HalloweenManager::getWitchHat()));
     for (const auto& row : arrayPrefabHalloweenReward)
         if (PrefabHalloweenReward* r = row.get()) r->ctr(engine.get());
     if (platform::SceneObject* button = ButtonWatchHalloween.get())

@@ -5,6 +5,7 @@
 #include "battle/Engine.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
+#include "core/Refs.h"
 #include "managers/NumberManager.h"
 #include "managers/SoundManager.h"
 #include "data/Costume.h"
@@ -26,14 +27,10 @@ namespace {
 
 using H = HalloweenManager;
 
-void setActive(const platform::Ref<SceneObject>& o, bool active) {
-    if (SceneObject* object = o.get()) object->setActive(active);
-}
-
 void priceLabel(const platform::Ref<platform::Text>& text, const platform::Ref<SceneObject>& group, int held,
                 int price) {
     if (platform::Text* t = text.get()) t->text = std::to_string(held) + "/" + std::to_string(price);
-    setActive(group, price > 0);
+    refs::setActive(group, price > 0);
 }
 
 } // namespace
@@ -104,7 +101,7 @@ bool PrefabHalloweenReward::checkPlayerCanTrade() {
 void PrefabHalloweenReward::SetButtonTradeState(bool clickable) {
     const platform::Color tint = clickable ? platform::Color::white() : Misc::GetColor(66, 66, 66, 1);
     if (SceneObject* button = ButtonTrade.get()) {
-        if (auto* command = button->getComponent<GenericButtonBehaviour>()) command->buttonActive = clickable;
+        refs::setButtonActive(button, clickable);
         if (auto* image = button->getComponent<platform::Image>()) image->color = tint;
     }
     if (platform::Text* t = TextTrade.get()) t->color = tint;
