@@ -10,6 +10,8 @@
 #include "events/PrefabRewardChristmasEvent.h"
 #include "events/PrefabToysChristmasEvent.h"
 #include "platform/Input.h"
+#include "ui/PopupCostumeInventory.h"
+#include "ui/PopupCraftingComplete.h"
 #include "ui/PopupRewardList.h"
 
 namespace {
@@ -212,10 +214,14 @@ TEST_F(ChristmasTest, ATierOpensAtThreeToysEachAndPaysOnce) {
     m->ChristmasVariables[9] = 2;
     m->ButtonClick("ButtonCheckReward");
     EXPECT_TRUE(buttonActive(tier(3)->ButtonClaim->gameObject()));
+    PopupCraftingComplete* complete = engine->popupCraftingComplete.get();
+    ASSERT_NE(complete, nullptr);
     tier(3)->ButtonClick("ButtonClaim");
+    EXPECT_TRUE(complete->gameObject()->activeSelf()) << "the item is presented";
+    complete->HidePopup();
     tier(3)->ButtonClick("ButtonClaim"); // a second tap before the row redraws
     EXPECT_EQ(pdb->arrayInventoryEquipment.size(), items + 1);
-    EXPECT_EQ(std::count(screens.opened.begin(), screens.opened.end(), "PopupCraftingComplete"), 1);
+    EXPECT_FALSE(complete->gameObject()->activeSelf());
     EXPECT_EQ(slot(53), 1);
     EXPECT_FALSE(tier(3)->ButtonClaim->gameObject()->activeSelf());
     EXPECT_EQ(ChristmasManager::ParseVariables(saved().ChristmasVariables)[53], 1);
@@ -254,8 +260,7 @@ TEST_F(ChristmasTest, EachTierPaysItsReward) {
         EXPECT_EQ(c.count() - before, c.gain) << "tier " << c.tier;
         EXPECT_EQ(m->GetHasClaimReward(c.tier), 1) << "tier " << c.tier;
     }
-    EXPECT_NE(std::find(screens.opened.begin(), screens.opened.end(), "PopupCostumeInventory"),
-              screens.opened.end());
+    EXPECT_TRUE(engine->popupInventoryCostume->gameObject()->activeSelf()) << "the costume list opens";
     EXPECT_EQ(pdb->ArrayCostume.back().nama, [] {
         Costume c;
         c.ctr(Costume::enumCostumeName::SnowWinter);

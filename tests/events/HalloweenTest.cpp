@@ -11,6 +11,7 @@
 #include "events/PrefabHalloweenReward.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "ui/PopupCraftingComplete.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(HalloweenTest, OnceOnlyTradesPayOnceAndSinkToTheBottom) {
     const std::size_t items = pdb->arrayInventoryEquipment.size();
     gold->ButtonClick("ButtonTrade");
     EXPECT_EQ(pdb->arrayInventoryEquipment.size(), items + 1);
-    EXPECT_EQ(screens.craftedItem, pdb->arrayInventoryEquipment.back().nama);
+    EXPECT_TRUE(engine->popupCraftingComplete->gameObject()->activeSelf()) << "the item is presented";
     EXPECT_FALSE(buttonActive(gold->ButtonTrade.get()));
     EXPECT_EQ(gold->gameObject()->siblingIndex(), list->childCount() - 1);
     EXPECT_NE(g->readDataFile("PlayerVN_1.json")->find("\"HalloweenVariables\":[100,105,110,1,0,1,"),
