@@ -22,6 +22,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupInfoText.h"
+#include "ui/PopupSteps.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -101,6 +102,7 @@ void ChristmasManager::ShowChristmasEvent() {
     if (SceneObject* popup = PopupChristmasEvent.get()) {
         popup->setLocalPosition({0, 0, 0});
         popup->setActive(true);
+        PopupSteps::BringToFront(popup);
         popup->setLocalScale({0.95f, 0.95f, 1});
         ExtensionMethod::ScaleRebound(popup, 1.1f, 0.1f);
     }
