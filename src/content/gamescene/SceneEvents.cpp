@@ -6,6 +6,7 @@
 #include "battle/Engine.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "events/ChristmasManager.h"
+#include "localization/TextLanguageTranslator.h"
 #include "events/HalloweenManager.h"
 #include "events/LunarNewYearManager.h"
 #include "events/PopupHalloween.h"
@@ -36,6 +37,8 @@ using content::rect;
 
 const Color kWell{0.08f, 0.08f, 0.12f, 0.9f};
 const Color kCell{0.24f, 0.22f, 0.32f, 1};
+const Color kHelp{0.27f, 0.45f, 0.8f, 1};
+const Color kClose{0.75f, 0.22f, 0.2f, 1};
 
 platform::Image* picture(const char* name, SceneObject* parent, Vec3 at, Vec2 size, const char* sprite,
                          Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {
@@ -58,6 +61,13 @@ SceneObject* tappable(const char* name, SceneObject* parent, Vec3 at, Vec2 size,
     img->raycastTarget = true;
     img->gameObject()->addComponent<GenericButtonBehaviour>()->clickable = owner;
     return img->gameObject();
+}
+
+// The help and close buttons of a popup's corners: a sign, no words.
+void corner(const char* name, SceneObject* popup, Vec3 at, const char* sign, Color color,
+            ClickableGenericButton* owner) {
+    SceneObject* b = tappable(name, popup, at, {50, 50}, nullptr, owner, color);
+    words("Text", b, {0, 0, 0}, {50, 50}, 28)->text = sign;
 }
 
 // A popup body: a light edge around a dark panel that catches taps.
@@ -111,7 +121,9 @@ void buildReveal(ChristmasManager* m, SceneObject* top) {
     }
     SceneObject* okay =
         tappable("ButtonOkayProduce", holder, {0, -68, 0}, {180, 44}, "UI/button_plain_green", m);
-    words("Text", okay, {0, 0, 0}, {176, 40}, 20)->text = "THANKS";
+    platform::Text* thanks = words("Text", okay, {0, 0, 0}, {176, 40}, 20);
+    thanks->text = "THANKS";
+    thanks->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "THANKS";
 }
 
 void buildCollection(ChristmasManager* m, SceneObject* popup) {
@@ -168,8 +180,8 @@ void buildWorkshop(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
     m->PopupChristmasEvent = popup;
     m->TextTitleChristmasEvent =
         words("TextTitleChristmasEvent", popup, {0, 390, 0}, {380, 40}, 28, TextAnchor::MiddleCenter, kTitle);
-    tappable("ButtonInfoChristmasEvent", popup, {-220, 390, 0}, {48, 48}, "UI/button_info", m);
-    tappable("ButtonCloseChristmasEvent", popup, {220, 390, 0}, {48, 48}, "UI/button_close", m);
+    corner("ButtonInfoChristmasEvent", popup, {-220, 390, 0}, "?", kHelp, m);
+    corner("ButtonCloseChristmasEvent", popup, {220, 390, 0}, "X", kClose, m);
     SceneObject* top = rect("HolderTop", popup, {0, 252, 0}, {480, 190});
     buildProduceChoices(m, top);
     buildProcess(m, top);
@@ -221,8 +233,8 @@ void buildHalloween(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
     engine->popupHalloween = popup;
     popup->TextTitle =
         words("TextTitle", popupObject, {0, 398, 0}, {380, 40}, 28, TextAnchor::MiddleCenter, kTitle);
-    tappable("ButtonInfo", popupObject, {-220, 398, 0}, {48, 48}, "UI/button_info", popup);
-    tappable("ButtonClose", popupObject, {220, 398, 0}, {48, 48}, "UI/button_close", popup);
+    corner("ButtonInfo", popupObject, {-220, 398, 0}, "?", kHelp, popup);
+    corner("ButtonClose", popupObject, {220, 398, 0}, "X", kClose, popup);
     popup->TextInfo = words("TextInfo", popupObject, {0, 350, 0}, {480, 48}, 18);
     const struct {
         const char* icon;
