@@ -5,6 +5,7 @@
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
 #include "core/TweenManager.h"
+#include "data/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "data/SaveLoad.h"
@@ -65,7 +66,6 @@ void BossManager::ctr() {
     }
 
     // The managers, in this order; each one's creation step finds the ones before it in place.
-    // (The services manager is added here once it exists.)
     platform::SceneObject* self = gameObject();
     self->addComponent<TweenManager>();
     self->addComponent<LanguageManager>();
@@ -116,7 +116,7 @@ void BossManager::SaveGame() {
     Log::info(std::string("SaveGame = ") + saveName);
     if (pdb.playerCurrentMiniStage == 1 && (pdb.playerCurrentStage > 14 || pdb.rebirthCounter > 0)) {
         Log::info("save online");
-        // The cloud backup takes the record here once it exists.
+        if (GameServicesHooks* services = GameServicesHooks::shared) services->SaveToCloud(pdb);
     }
 }
 

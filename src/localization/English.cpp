@@ -79,6 +79,33 @@ void English::CreateWords() {
     fa("WATCH", "WATCH");
     fa("NoAds", "No Video available");
     fa("DiamondWatchReward", "Thank you for watching the video, Here's your reward!");
+    // The clients of this machine: placeholder ads and the local account's screens
+    fa("AdClose", "Close");
+    fa("AdBanner", "Advertisement · placeholder banner");
+    fa("AdPlaceholderVideo", "Placeholder video ad\n\nNo real ad network is used");
+    fa("AdRewardIn", "Reward in");
+    fa("AdClosesIn", "Closes in");
+    fa("ServicesAchievements", "ACHIEVEMENTS");
+    fa("ServicesLeaderboard", "LEADERBOARD");
+    fa("ServicesUnlocked", "Unlocked");
+    fa("ServicesLocalPlayer", "Local player");
+    fa("achievement_first_blood", "First Blood");
+    fa("achievement_boss_hunter", "Boss Hunter");
+    fa("achievement_loyal_warrior", "Loyal Warrior");
+    fa("achievement_treasure_hunter", "Treasure Hunter");
+    fa("achievement_small_collections", "Small Collection");
+    fa("achievement_large_collections", "Large Collection");
+    fa("achievement_i_am_a_blacksmith", "I Am a Blacksmith");
+    fa("achievement_hidden_quick_rebirth", "Quick Rebirth");
+    fa("achievement_second_life", "Second Life");
+    fa("achievement_dj_vu", "Déjà Vu");
+    fa("achievement_summon_party", "Summon Party");
+    fa("achievement_football_team", "Football Team");
+    fa("achievement_active_player", "Active Player");
+    fa("achievement_the_explorer", "The Explorer");
+    fa("achievement_i_have_brush_my_teeth", "I Have Brushed My Teeth");
+    fa("achievement_purple_is_the_new_black", "Purple Is the New Black");
+    fa("achievement_silence_is_golden", "Silence Is Golden");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Home-Pet Set");

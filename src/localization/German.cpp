@@ -82,6 +82,33 @@ void German::CreateWords() {
     fa("WATCH", "ANSEHEN");
     fa("NoAds", "Kein Video verfügbar");
     fa("DiamondWatchReward", "Danke, dass du das Video angesehen hast, hier ist deine Belohnung!");
+    // The clients of this machine: placeholder ads and the local account's screens
+    fa("AdClose", "Schließen");
+    fa("AdBanner", "Werbung · Platzhalter-Banner");
+    fa("AdPlaceholderVideo", "Platzhalter-Videowerbung\n\nKein echtes Werbenetz");
+    fa("AdRewardIn", "Belohnung in");
+    fa("AdClosesIn", "Schließt in");
+    fa("ServicesAchievements", "ERFOLGE");
+    fa("ServicesLeaderboard", "BESTENLISTE");
+    fa("ServicesUnlocked", "Erreicht");
+    fa("ServicesLocalPlayer", "Lokaler Spieler");
+    fa("achievement_first_blood", "Erstes Blut");
+    fa("achievement_boss_hunter", "Bossjäger");
+    fa("achievement_loyal_warrior", "Treue Kämpferin");
+    fa("achievement_treasure_hunter", "Schatzjägerin");
+    fa("achievement_small_collections", "Kleine Sammlung");
+    fa("achievement_large_collections", "Große Sammlung");
+    fa("achievement_i_am_a_blacksmith", "Ich bin Schmiedin");
+    fa("achievement_hidden_quick_rebirth", "Schnelle Wiedergeburt");
+    fa("achievement_second_life", "Zweites Leben");
+    fa("achievement_dj_vu", "Déjà-vu");
+    fa("achievement_summon_party", "Beschwörungsfest");
+    fa("achievement_football_team", "Fußballteam");
+    fa("achievement_active_player", "Aktive Spielerin");
+    fa("achievement_the_explorer", "Die Entdeckerin");
+    fa("achievement_i_have_brush_my_teeth", "Zähne geputzt");
+    fa("achievement_purple_is_the_new_black", "Lila ist das neue Schwarz");
+    fa("achievement_silence_is_golden", "Schweigen ist Gold");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Haustier-Set");

@@ -78,6 +78,33 @@ void Indonesia::CreateWords() {
     fa("WATCH", "TONTON");
     fa("NoAds", "Tidak ada Video");
     fa("DiamondWatchReward", "Makasih sudah menonton videonya, ini hadiah kamu!");
+    // The clients of this machine: placeholder ads and the local account's screens
+    fa("AdClose", "Tutup");
+    fa("AdBanner", "Iklan · banner contoh");
+    fa("AdPlaceholderVideo", "Iklan video contoh\n\nTanpa jaringan iklan asli");
+    fa("AdRewardIn", "Hadiah dalam");
+    fa("AdClosesIn", "Tutup dalam");
+    fa("ServicesAchievements", "PENCAPAIAN");
+    fa("ServicesLeaderboard", "PAPAN PERINGKAT");
+    fa("ServicesUnlocked", "Terbuka");
+    fa("ServicesLocalPlayer", "Pemain lokal");
+    fa("achievement_first_blood", "Darah Pertama");
+    fa("achievement_boss_hunter", "Pemburu Bos");
+    fa("achievement_loyal_warrior", "Pejuang Setia");
+    fa("achievement_treasure_hunter", "Pemburu Harta");
+    fa("achievement_small_collections", "Koleksi Kecil");
+    fa("achievement_large_collections", "Koleksi Besar");
+    fa("achievement_i_am_a_blacksmith", "Aku Pandai Besi");
+    fa("achievement_hidden_quick_rebirth", "Lahir Ulang Cepat");
+    fa("achievement_second_life", "Hidup Kedua");
+    fa("achievement_dj_vu", "Déjà Vu");
+    fa("achievement_summon_party", "Pesta Panggil");
+    fa("achievement_football_team", "Tim Sepak Bola");
+    fa("achievement_active_player", "Pemain Aktif");
+    fa("achievement_the_explorer", "Sang Penjelajah");
+    fa("achievement_i_have_brush_my_teeth", "Sudah Sikat Gigi");
+    fa("achievement_purple_is_the_new_black", "Ungu Itu Hitam Baru");
+    fa("achievement_silence_is_golden", "Diam Itu Emas");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Set Peliharaan");

@@ -1,4 +1,6 @@
 #include "content/gamescene/SceneGame.h"
+
+#include "content/gamescene/SceneServices.h"
 #include "content/SceneBuild.h"
 
 #include "content/gamescene/SceneEvents.h"
@@ -32,6 +34,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
+#include "services/ServicesManager.h"
 
 using platform::Color;
 using platform::SceneObject;
@@ -322,7 +325,10 @@ void buildSceneGame() {
     auto* overlayImage = overlay->addComponent<platform::Image>();
     overlayImage->color = platform::Color(0, 0, 0, 0);
     overlayImage->raycastTarget = false;
+    // The services first: the root's start-up finds them in place.
+    root->addComponent<ServicesManager>();
     root->addComponent<BossManager>();
+    buildServicesOverlay();
 
     SceneObject* cameraObject = node("Main Camera", nullptr, {0, 0, -10});
     auto* camera = cameraObject->addComponent<platform::Camera>();

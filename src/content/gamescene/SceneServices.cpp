@@ -1,0 +1,88 @@
+#include "content/gamescene/SceneServices.h"
+
+#include "content/SceneBuild.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "services/ServicesOverlay.h"
+
+using platform::Color;
+using platform::SceneObject;
+using platform::TextAnchor;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+const Color kVideo{0.16f, 0.36f, 0.62f, 1};
+const Color kBannerColor{0.96f, 0.96f, 0.9f, 1};
+const Color kBannerText{0.15f, 0.15f, 0.2f, 1};
+
+SceneObject* filled(const char* name, SceneObject* parent, Vec3 at, Vec2 size, Color color, bool blocks) {
+    SceneObject* o = content::rect(name, parent, at, size);
+    auto* img = o->addComponent<platform::Image>();
+    img->color = color;
+    img->raycastTarget = blocks;
+    return o;
+}
+
+ServicesOverlay* overlay = nullptr;
+
+// A text; with a key, the overlay writes its wording from the word tables whenever it shows.
+platform::Text* words(const char* name, SceneObject* parent, Vec3 at, Vec2 size, int fontSize,
+                      const char* key, Color color = Color::white(),
+                      TextAnchor anchor = TextAnchor::MiddleCenter) {
+    SceneObject* o = content::rect(name, parent, at, size);
+    platform::Text* t = content::addText(o, fontSize, color, anchor, true, color == Color::white());
+    if (key) overlay->labels.push_back({platform::Ref<platform::Text>(t), key});
+    return t;
+}
+
+SceneObject* closeButton(const char* name, SceneObject* parent, Vec3 at) {
+    SceneObject* o = filled(name, parent, at, {150, 56}, content::kButton, true);
+    o->addComponent<GenericButtonBehaviour>()->clickable = platform::Ref<ClickableGenericButton>(overlay);
+    words("Text", o, {0, 0, 0}, {150, 56}, 22, "AdClose");
+    return o;
+}
+
+} // namespace
+
+void buildServicesOverlay() {
+    if (ServicesOverlay::sharedServicesOverlay) return;
+    SceneObject* canvas = platform::createObject("ServicesCanvas");
+    canvas->layer = "UI";
+    canvas->setKeepAcrossLoads();
+    canvas->addComponent<platform::RectTransform>()->size = {540, 960};
+    canvas->addComponent<platform::Canvas>()->sortingOrder = 1000;
+    canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
+    overlay = canvas->addComponent<ServicesOverlay>();
+
+    SceneObject* banner = filled("AdBanner", canvas, {0, 438, 0}, {540, 84}, kBannerColor, false);
+    words("TextBanner", banner, {0, 0, 0}, {520, 76}, 22, "AdBanner", kBannerText);
+    banner->setActive(false);
+    overlay->Banner = banner;
+
+    SceneObject* video = filled("AdVideo", canvas, {0, 0, 0}, {540, 960}, Color{0, 0, 0, 1}, true);
+    SceneObject* screen = filled("ImageVideo", video, {0, 40, 0}, {500, 300}, kVideo, false);
+    words("TextVideo", screen, {0, 0, 0}, {460, 260}, 30, "AdPlaceholderVideo");
+    overlay->TextAdCountdown = words("TextAdCountdown", video, {0, -170, 0}, {460, 50}, 26, nullptr);
+    closeButton("ButtonCloseAd", video, {170, 420, 0});
+    video->setActive(false);
+    overlay->AdVideo = video;
+
+    SceneObject* board =
+        filled("GameServicesBoard", canvas, {0, 0, 0}, {540, 960}, Color{0, 0, 0, 0.7f}, true);
+    filled("Edge", board, {0, 0, 0}, {486, 786}, content::kPanelEdge, true);
+    filled("ImageBg", board, {0, 0, 0}, {480, 780}, content::kPanel, true);
+    overlay->TextBoardTitle =
+        words("TextBoardTitle", board, {0, 340, 0}, {440, 60}, 32, nullptr, content::kTitle);
+    overlay->TextBoardNames = words("TextBoardNames", board, {-60, 0, 0}, {320, 580}, 20, nullptr,
+                                    Color::white(), TextAnchor::UpperLeft);
+    overlay->TextBoardValues = words("TextBoardValues", board, {160, 0, 0}, {120, 580}, 20, nullptr,
+                                     Color::white(), TextAnchor::UpperRight);
+    closeButton("ButtonCloseBoard", board, {0, -340, 0});
+    board->setActive(false);
+    overlay->Board = board;
+}

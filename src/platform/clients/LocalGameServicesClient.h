@@ -1,0 +1,77 @@
+#pragma once
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/clients/ClientThread.h"
+#include "platform/clients/GameServicesClient.h"
+
+namespace platform {
+
+// The game-services account of this machine: one local player, signed in after a short delay unless
+// told to fail. Achievements and leaderboard scores are kept in "gameservices.json" and each saved game
+// in "savedgames/<name>.bin" of the data folder, every file written whole or not at all. The service's
+// screens are shown by the game's overlay from view().
+class LocalGameServicesClient : public GameServicesClient {
+  public:
+    static constexpr double signInDelay = 1.0;
+    static constexpr const char* storeFile = "gameservices.json";
+    static constexpr const char* savedGamesFolder = "savedgames";
+    static constexpr size_t maxSavedGameBytes = 8u << 20;
+
+    struct Achievement {
+        double percent = 0;
+        int steps = 0;
+    };
+    enum class Screen { None, Achievements, Leaderboard };
+    struct View {
+        Screen screen = Screen::None;
+        std::map<std::string, Achievement> achievements;
+        std::map<std::string, int64_t> leaderboards; // the local player's best score per board
+    };
+
+    // `dataDir` empty: nothing is kept. `signInFails`: every sign-in is refused.
+    LocalGameServicesClient(std::string dataDir, bool signInFails);
+    ~LocalGameServicesClient() override;
+
+    void initialize(bool debugLog) override;
+    void authenticate(Done done) override;
+    bool isAuthenticated() const override { return signedIn_; }
+    void reportProgress(const std::string& achievementId, double percent, Done done) override;
+    void incrementAchievement(const std::string& achievementId, int steps, Done done) override;
+    void reportScore(const std::string& leaderboardId, int64_t score, Done done) override;
+    void showAchievementsUI() override;
+    void showLeaderboardUI() override;
+    void openSavedGame(const std::string& name, DataSource source, ConflictPolicy policy,
+                       Opened done) override;
+    void readSavedGame(std::shared_ptr<SavedGame> game, Read done) override;
+    void commitSavedGame(std::shared_ptr<SavedGame> game, std::vector<uint8_t> bytes, MetadataUpdate update,
+                         Opened done) override;
+    void poll(double now) override { thread_.pump(now); }
+
+    View view() const;
+    void closeScreen();
+    // A name that may become a file name: letters, digits, '_' and '-', 1 to 64 of them.
+    static bool validName(const std::string& name);
+
+  private:
+    // Client thread, under the lock.
+    void loadStore();
+    bool writeStore();
+    std::string savedGamePath(const std::string& name) const;
+
+    FileStore files_;
+    const bool keep_;
+    const bool signInFails_;
+    std::atomic<bool> signedIn_{false};
+    mutable std::mutex mutex_;
+    Screen screen_ = Screen::None;
+    std::map<std::string, Achievement> achievements_;
+    std::map<std::string, int64_t> leaderboards_;
+    ClientThread thread_;
+};
+
+} // namespace platform
