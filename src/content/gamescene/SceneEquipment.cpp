@@ -18,6 +18,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "localization/TextLanguageTranslator.h"
 #include "ui/ListRowsWindow.h"
 #include "ui/PopupCostumeInventory.h"
 #include "ui/PopupCraftingChoice.h"
@@ -187,21 +188,24 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
     const struct {
         const char* name;
         const char* text;
-        float x;
-    } kSelect[] = {
-        {"ButtonSelect20", "20", -160}, {"ButtonSelect50", "50", -60}, {"ButtonSelectAll", "ALL", 40}};
+        const char* key; // a word to look up, or none for a number
+        float x, width;
+    } kSelect[] = {{"ButtonSelect20", "20", nullptr, -170, 90},
+                   {"ButtonSelect50", "50", nullptr, -70, 90},
+                   {"ButtonSelectAll", "", "ALL", 45, 120}};
     for (const auto& s : kSelect) {
         platform::Ref<platform::Text> t;
         SceneObject* b =
-            button(s.name, selector, {s.x, 0, 0}, {90, 48}, popup, &t, Color{0.5f, 0.5f, 0.55f, 1});
-        image("IconStone", b, {-26, 0, 0}, {30, 30}, Color::white(), "equipment/refine_stone");
+            button(s.name, selector, {s.x, 0, 0}, {s.width, 48}, popup, &t, Color{0.5f, 0.5f, 0.55f, 1});
+        image("IconStone", b, {18 - s.width / 2, 0, 0}, {30, 30}, Color::white(), "equipment/refine_stone");
         if (platform::Text* text = t.get()) {
             text->text = s.text;
-            text->gameObject()->setLocalPosition({14, 0, 0});
-            text->gameObject()->getComponent<platform::RectTransform>()->size = {56, 44};
+            if (s.key) text->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = s.key;
+            text->gameObject()->setLocalPosition({16, 0, 0});
+            text->gameObject()->getComponent<platform::RectTransform>()->size = {s.width - 38, 44};
         }
     }
-    button("ButtonInfoRefineStone", selector, {160, 0, 0}, {48, 48}, popup, nullptr,
+    button("ButtonInfoRefineStone", selector, {170, 0, 0}, {48, 48}, popup, nullptr,
            Color{0.3f, 0.55f, 0.85f, 1})
         ->findChild("Text")
         ->getComponent<platform::Text>()
@@ -338,12 +342,12 @@ void buildInventoryRow(SceneObject& root) {
     image("Bg", &root, {0, 0, 0}, {440, 100}, kRow);
     image("ItemBg", &root, {-175, 0, 0}, {80, 80}, Color{1, 1, 1, 0.15f});
     row->ImageItem = image("ImageItem", &root, {-175, 0, 0}, {72, 72}, Color::white());
-    row->TextNama = label("TextNama", &root, {-125, 28, 0}, {300, 30}, 19, Color::white(),
+    row->TextNama = label("TextNama", &root, {-125, 29, 0}, {340, 30}, 19, Color::white(),
                           TextAnchor::MiddleLeft, false, {0, 0.5f});
     row->TextLevel = label("TextLevel", &root, {-125, -16, 0}, {179, 62}, 16, Color{0.85f, 0.85f, 0.9f, 1},
                            TextAnchor::MiddleLeft, true, {0, 0.5f});
     row->ButtonEquip =
-        button("ButtonEquip", &root, {155, -6, 0}, {110, 56}, row, &row->TextChange, kButton, 18, true);
+        button("ButtonEquip", &root, {150, -20, 0}, {124, 50}, row, &row->TextChange, kButton, 17, true);
 }
 
 void buildRefineCell(SceneObject& root) {
