@@ -50,14 +50,5 @@ class BattleHooks {
     virtual void BindSkillButton(platform::Component& button, Medal* medal) { (void)button, (void)medal; }
     virtual void ButtonClickAutomatron(platform::Component& rowOrButton) { (void)rowOrButton; }
 
-    // The screens the controller's commands open.
-    virtual void ShowPopupRebirth() {}
-    virtual void ShowPopupReorder() {}
-    virtual void ShowPopupSummon() {}
-    virtual void ShowPopupVessaStats() {}
 
-    // Icons the controller makes from their template: a guardian icon is bound to a guardian.
-    virtual void CtrPrefabGuardian(platform::SceneObject& icon, Engine& engine, Guardian& guardian) {
-        (void)icon, (void)engine, (void)guardian;
-    }
 };

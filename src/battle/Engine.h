@@ -34,6 +34,11 @@ class PopupMedalInfo;
 class PopupOfflineIncome;
 class PopupOption;
 class PopupRerollEquipment;
+class PopupRebirth;
+class PopupReorder;
+class PopupSummon;
+class PopupGuardian;
+class PopupVessaStats;
 class PopupTutorial;
 class PrefabAchievement;
 class PrefabJob;
@@ -132,6 +137,11 @@ class Engine : public platform::Component, public EngineHooks {
     Ref<PopupCostumeInventory> popupInventoryCostume;
     Ref<PopupAchievement> popupAchievement;
     Ref<PopupAchievementClear> popupAchievementClear;
+    Ref<PopupReorder> popupReorder;
+    Ref<PopupRebirth> popupRebirth;
+    Ref<PopupVessaStats> popupVessaStats;
+    Ref<PopupGuardian> popupGuardian;
+    Ref<PopupSummon> popupSummon;
 
     // ---- State ----
     Ref<EnemyPrefab> selectedEnemyPrefab;

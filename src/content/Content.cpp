@@ -8,6 +8,7 @@
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/ScenePopups.h"
 #include "content/gamescene/SceneShopAchievement.h"
+#include "content/gamescene/SceneGuardian.h"
 #include "platform/Scene.h"
 
 void registerContent() {
@@ -20,4 +21,5 @@ void registerContent() {
     registerEquipmentTemplates();
     registerMedalTemplates();
     registerAchievementTemplates();
+    registerGuardianTemplates();
 }

@@ -29,6 +29,10 @@
 #include "ui/PopupGetMedal.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupOption.h"
+#include "ui/PopupRebirth.h"
+#include "ui/PopupReorder.h"
+#include "ui/PopupSummon.h"
+#include "ui/PopupVessaStats.h"
 #include "ui/PopupTutorial.h"
 
 using platform::Log;
@@ -92,20 +96,20 @@ void Engine::ButtonClick(const std::string& what) {
         click("sfxMiss");
     } else if (what == "ButtonRebirth") {
         if (pdb->playerCurrentStage >= 50) {
-            if (hooks) hooks->ShowPopupRebirth();
+            if (PopupRebirth* popup = popupRebirth.get()) popup->ShowPopup();
         } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
             locked->ShowPopup(50);
         }
         click();
     } else if (what == "ButtonReorder") {
         if (pdb->ArrayMedal.size() > 6) {
-            if (hooks) hooks->ShowPopupReorder();
+            if (PopupReorder* popup = popupReorder.get()) popup->ShowPopup();
         } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
             locked->ShowPopup("ReorderLockedText");
         }
         click();
     } else if (what == "ButtonSummon") {
-        if (hooks) hooks->ShowPopupSummon();
+        if (PopupSummon* popup = popupSummon.get()) popup->ShowPopup();
         click();
     } else if (what == "ButtonPhaseTwo" && !pdb->hasUnlockPhaseTwo) {
         unlockPhaseTwo();
@@ -113,7 +117,7 @@ void Engine::ButtonClick(const std::string& what) {
         if (PopupOption* option = popupOption.get()) option->ShowPopup(this);
         click();
     } else if (what == "ButtonStats") {
-        if (hooks) hooks->ShowPopupVessaStats();
+        if (PopupVessaStats* popup = popupVessaStats.get()) popup->ShowPopup();
         click();
     } else if (what == "ButtonDiamondTab" || what == "ButtonWatchVideosTab" || what == "ButtonCostumeTab") {
         openShopSubTab(what);

@@ -33,6 +33,7 @@
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PrefabAchievement.h"
+#include "ui/PrefabGuardian.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -355,7 +356,6 @@ void Engine::RefreshTabGuardian() {
 
     SceneObject* content = ContentGuardian.get();
     if (!content) return;
-    BattleHooks* hooks = BattleHooks::shared;
     for (size_t i = 0; i < pdb->ArrayGuardian.size(); ++i) {
         const int index = static_cast<int>(i);
         SceneObject* icon = index < content->childCount() ? content->getChild(index) : nullptr;
@@ -364,6 +364,6 @@ void Engine::RefreshTabGuardian() {
             if (!icon) return;
             icon->setLocalScale({1, 1, 1});
         }
-        if (hooks) hooks->CtrPrefabGuardian(*icon, *this, pdb->ArrayGuardian[i]);
+        if (auto* prefab = icon->getComponent<PrefabGuardian>()) prefab->ctr(*this, pdb->ArrayGuardian[i]);
     }
 }

@@ -127,7 +127,7 @@ TEST_F(ControllerFixture, TheRebirthBubbleMovesOnAndLetsThePressThrough) {
     ASSERT_TRUE(engine->popupTutorial->gameObject()->activeSelf());
     EXPECT_EQ(press("ButtonRebirth"), kClick);
     EXPECT_TRUE(pdb->tutorial_rebirth);
-    EXPECT_EQ(screens.opened, std::vector<std::string>{"PopupRebirth"});
+    EXPECT_EQ(takeOpened(), std::vector<std::string>{"PopupRebirth"});
 }
 
 TEST_F(ControllerFixture, OneControllerCommandPerPress) {
@@ -137,12 +137,12 @@ TEST_F(ControllerFixture, OneControllerCommandPerPress) {
     platform::PointerEvent event;
     stats->onPointerDown(event);
     summon->onPointerDown(event); // a second finger while the first is still down
-    EXPECT_EQ(screens.opened, std::vector<std::string>{"PopupVessaStats"});
+    EXPECT_EQ(takeOpened(), std::vector<std::string>{"PopupVessaStats"});
     summon->onPointerUp(event);
     stats->onPointerUp(event);
     summon->onPointerDown(event);
     summon->onPointerUp(event);
-    EXPECT_EQ(screens.opened, (std::vector<std::string>{"PopupVessaStats", "PopupSummon"}));
+    EXPECT_EQ(takeOpened(), std::vector<std::string>{"PopupSummon"}) << "the second press is a command of its own";
 }
 
 TEST_F(ControllerFixture, FightBossTurnsAutoProgressOnAndSlidesTheButtonAway) {

@@ -15,20 +15,15 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupFeatureLocked.h"
+#include "ui/PopupRebirth.h"
+#include "ui/PopupReorder.h"
+#include "ui/PopupSummon.h"
+#include "ui/PopupVessaStats.h"
 
 // What the controller's tabs and commands asked of the screens that live elsewhere.
 class ScreenRecorder : public RecordingHooks {
   public:
-    std::vector<std::string> opened;        // popups, by class name
-    std::vector<std::string> guardianIcons; // object names of the icons bound, in order
-
-    void ShowPopupRebirth() override { opened.push_back("PopupRebirth"); }
-    void ShowPopupReorder() override { opened.push_back("PopupReorder"); }
-    void ShowPopupSummon() override { opened.push_back("PopupSummon"); }
-    void ShowPopupVessaStats() override { opened.push_back("PopupVessaStats"); }
-    void CtrPrefabGuardian(platform::SceneObject& icon, Engine&, Guardian&) override {
-        guardianIcons.push_back(icon.name);
-    }
+    std::vector<std::string> opened; // popups, by class name
 };
 
 // The real game scene past its start-up, with every other screen replaced by recorders.
@@ -118,6 +113,10 @@ inline std::vector<std::string> ControllerFixture::takeOpened() {
     take(engine->popupCraftingChoice.get(), "PopupCraftingChoice");
     take(engine->popupInventoryCostume.get(), "PopupCostumeInventory");
     take(engine->popupEquipmentInfo.get(), "PopupEquipmentInfo");
+    take(engine->popupRebirth.get(), "PopupRebirth");
+    take(engine->popupReorder.get(), "PopupReorder");
+    take(engine->popupVessaStats.get(), "PopupVessaStats");
+    take(engine->popupSummon.get(), "PopupSummon");
     return opened;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/ControllerFixture.h"
 #include "ui/PrefabAchievement.h"
 #include "ui/PrefabShop.h"
+#include "ui/PrefabGuardian.h"
 #include "data/Guardian.h"
 #include "data/MedalBear.h"
 #include "data/MedalBunny.h"
@@ -405,6 +406,7 @@ TEST_F(ControllerFixture, GuardianIconsReuseTheListsChildrenAndAreMadeFromTheirT
     int made = 0;
     platform::registerTemplate("Prefabs/PrefabGuardian", [&made](platform::SceneObject& root) {
         root.addComponent<platform::RectTransform>();
+        root.addComponent<PrefabGuardian>();
         ++made;
     });
     platform::SceneObject* content = engine->ContentGuardian.get();
@@ -413,10 +415,12 @@ TEST_F(ControllerFixture, GuardianIconsReuseTheListsChildrenAndAreMadeFromTheirT
     ASSERT_EQ(content->childCount(), 2);
     EXPECT_EQ(content->getChild(0)->localScale().x, 1.0f);
     pdb->ArrayGuardian.push_back(Guardian(Guardian::EnumGuardianType::Atlas));
-    screens.guardianIcons.clear();
     engine->RefreshTabGuardian();
     EXPECT_EQ(made, 3) << "the two icons there are reused";
-    EXPECT_EQ(screens.guardianIcons.size(), 3u);
+    ASSERT_EQ(content->childCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(content->getChild(i)->getComponent<PrefabGuardian>()->thisGuardian(),
+                  &pdb->ArrayGuardian[static_cast<size_t>(i)]);
 }
 
 TEST_F(ControllerFixture, AchievementTilesAreMadeOnceWhenTheTabFirstOpens) {

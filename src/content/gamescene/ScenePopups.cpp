@@ -8,6 +8,9 @@
 #include "content/gamescene/SceneMedal.h"
 #include "content/gamescene/SceneOptionPopups.h"
 #include "managers/GenericButtonBehaviour.h"
+#include "content/gamescene/SceneGuardian.h"
+#include "content/gamescene/SceneRebirth.h"
+#include "content/gamescene/SceneSquad.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
@@ -31,10 +34,10 @@ using platform::Vec3;
 
 namespace {
 
+using content::kButton;
 using content::kPanel;
 using content::kPanelEdge;
 using content::kTitle;
-using content::kButton;
 
 // Positions are canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
 const Color kBubble{1.0f, 0.97f, 0.86f, 1};
@@ -197,12 +200,16 @@ void buildScenePopups(Engine* engine, SceneObject* canvas) {
     SceneObject* holder = rect("Popups", canvas, {0, 0, 0}, {540, 960});
     buildOptionPopups(engine, holder);
     buildEquipmentPopups(engine, holder);
+    buildSquadPopups(engine, holder);
+    buildRebirthPopups(engine, holder);
+    buildGuardianPopups(engine, holder);
     buildFeatureLocked(engine, holder);
     buildGetDiamond(engine, holder);
     buildInfoText(engine, holder);
     buildRewardList(engine, holder);
     buildMedalPopups(engine, holder);
     buildTutorial(engine, holder);
+    buildRebirthScreen(engine, holder);
     linkOptionPopups(engine);
 }
 

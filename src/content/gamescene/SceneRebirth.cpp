@@ -1,0 +1,145 @@
+#include "content/gamescene/SceneRebirth.h"
+
+#include "battle/Engine.h"
+#include "content/Widgets.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "ui/PopupRebirth.h"
+#include "ui/PopupVessaStats.h"
+
+using platform::Color;
+using platform::SceneObject;
+using platform::TextAnchor;
+
+namespace {
+
+// Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
+const Color kClose{0.72f, 0.3f, 0.36f, 1};
+const Color kGold{1.0f, 0.9f, 0.45f, 1};
+const Color kSoft{0.8f, 0.95f, 0.8f, 1};
+
+SceneObject* closeButton(const char* name, SceneObject* parent, ClickableGenericButton* owner,
+                         platform::Vec3 at) {
+    SceneObject* b =
+        content::button(name, parent, {.at = at, .size = {48, 48}, .owner = owner, .color = kClose});
+    content::buttonLabel(b)->text = "X";
+    return b;
+}
+
+void buildQuickRebirth(PopupRebirth* popup, SceneObject* parent) {
+    // Behind the panel a dim backdrop that closes it when tapped.
+    SceneObject* bg = content::button(
+        "BgCloseHidden", parent,
+        {.size = {540, 960}, .owner = popup, .color = Color{0, 0, 0, 0.5f}, .withLabel = false});
+    SceneObject* o = content::panel("PopupHiddenPanel", bg, {440, 380});
+    SceneObject* body =
+        content::button("PopupHidden", o,
+                        {.size = {440, 380}, .owner = popup, .color = Color{0, 0, 0, 0}, .withLabel = false});
+    popup->TextTitleQuickRebirth =
+        content::label("TextTitleQuickRebirth", body,
+                       {.at = {0, 140, 0}, .size = {380, 40}, .fontSize = 26, .color = content::kTitle});
+    popup->TextInfoQuickRebirth = content::label(
+        "TextInfoQuickRebirth", body, {.at = {0, 30, 0}, .size = {390, 150}, .fontSize = 18, .wrap = true});
+    SceneObject* go =
+        content::button("ButtonQuickRebirth", body, {.at = {0, -120, 0}, .size = {240, 64}, .owner = popup});
+    popup->TextContinue = content::buttonLabel(go);
+    closeButton("ButtonCloseHidden", body, popup, {198, 168, 0});
+    popup->popupHidden = bg;
+    bg->setActive(false);
+}
+
+void buildRebirth(Engine* engine, SceneObject* holder) {
+    SceneObject* o = content::panel("PopupRebirth", holder, {480, 680});
+    auto* popup = o->addComponent<PopupRebirth>();
+    popup->engine = engine;
+    popup->BlackScreenPopup = engine->BlackScreenPopup;
+    // The title is also the hidden door to the quick rebirth.
+    SceneObject* title = content::button(
+        "TextTitle", o,
+        {.at = {0, 290, 0}, .size = {360, 50}, .owner = popup, .color = Color{0, 0, 0, 0}, .fontSize = 30});
+    popup->TextTitle = content::buttonLabel(title);
+    popup->TextTitle->color = content::kTitle;
+    popup->TextInfo =
+        content::label("TextInfo", o, {.at = {0, 180, 0}, .size = {420, 150}, .fontSize = 18, .wrap = true});
+
+    SceneObject* reward = content::rect("HolderRebirthPoin", o, {0, 80, 0}, {420, 50});
+    auto* row = reward->addComponent<platform::HorizontalLayoutGroup>();
+    row->spacing = 8;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    content::image("IconToken", reward, {.size = {40, 40}, .sprite = "UI/ui_token"});
+    platform::Text* points =
+        content::label("TextRebirthPoin", reward,
+                       {.size = {120, 46}, .fontSize = 32, .color = kGold, .anchor = TextAnchor::MiddleLeft});
+    points->gameObject()->addComponent<platform::ContentSizeFitter>()->horizontalFit =
+        platform::ContentSizeFitter::FitMode::PreferredSize;
+    popup->TextRebirthPoin = points;
+    popup->HolderRebirthPoin = reward;
+    popup->TextBonus = content::label(
+        "TextBonus", o, {.at = {0, -5, 0}, .size = {420, 110}, .fontSize = 16, .color = kSoft, .wrap = true});
+
+    SceneObject* rebirth = content::button(
+        "ButtonRebirth", o, {.at = {0, -115, 0}, .size = {280, 66}, .owner = popup, .fontSize = 24});
+    popup->ButtonRebirth = rebirth;
+    popup->TextRebirth = content::buttonLabel(rebirth);
+    // Both instant buttons share one place: the ticket's shows instead of the diamonds' when one is held.
+    SceneObject* instant = content::button(
+        "ButtonInstantRebirth", o,
+        {.at = {0, -205, 0}, .size = {280, 66}, .owner = popup, .color = Color{0.35f, 0.75f, 0.95f, 1}});
+    content::image("IconDiamond", instant, {.at = {-112, 0, 0}, .size = {34, 34}, .sprite = "UI/ui_diamond"});
+    popup->ButtonInstantRebirth = instant;
+    popup->TextInstantRebirth = content::buttonLabel(instant);
+    SceneObject* ticket = content::button(
+        "ButtonRebirthTicket", o,
+        {.at = {0, -205, 0}, .size = {280, 66}, .owner = popup, .color = Color{0.95f, 0.7f, 0.3f, 1}});
+    content::image("IconTicket", ticket,
+                   {.at = {-112, 0, 0}, .size = {34, 34}, .sprite = "UI/ticket_quick_rebirth"});
+    popup->ButtonRebirthTicket = ticket;
+    popup->TextRebirthTicket = content::buttonLabel(ticket);
+    SceneObject* info =
+        content::button("ButtonInfoInstant", o, {.at = {180, -205, 0}, .size = {44, 44}, .owner = popup});
+    content::buttonLabel(info)->text = "?";
+    popup->ButtonClose = closeButton("ButtonClose", o, popup, {208, 308, 0});
+    popup->ParticleRebirth =
+        content::burst("ParticleRebirth", o, {.color = Color{1, 1, 0.8f, 1}, .looping = true});
+    buildQuickRebirth(popup, o);
+    o->setActive(false);
+    engine->popupRebirth = popup;
+}
+
+void buildStats(Engine* engine, SceneObject* holder) {
+    SceneObject* o = content::panel("PopupVessaStats", holder, {460, 760});
+    auto* popup = o->addComponent<PopupVessaStats>();
+    popup->engine = engine;
+    popup->TextTitle = content::label(
+        "TextTitle", o, {.at = {0, 340, 0}, .size = {360, 44}, .fontSize = 28, .color = content::kTitle});
+    popup->TextStats = content::label("TextStats", o,
+                                      {.at = {-205, 305, 0},
+                                       .size = {410, 640},
+                                       .fontSize = 17,
+                                       .anchor = TextAnchor::UpperLeft,
+                                       .wrap = true,
+                                       .pivot = {0, 1}});
+    closeButton("ButtonClose", o, popup, {198, 348, 0});
+    o->setActive(false);
+    engine->popupVessaStats = popup;
+}
+
+} // namespace
+
+void buildRebirthPopups(Engine* engine, SceneObject* holder) {
+    buildRebirth(engine, holder);
+    buildStats(engine, holder);
+}
+
+void buildRebirthScreen(Engine* engine, SceneObject* holder) {
+    PopupRebirth* popup = engine->popupRebirth.get();
+    if (!popup) return;
+    platform::Image* screen =
+        content::image("ScreenRebirth", holder, {.size = {540, 960}, .blocksTaps = true});
+    screen->gameObject()->setActive(false);
+    popup->ScreenRebirth = screen;
+}
