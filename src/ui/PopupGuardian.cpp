@@ -117,7 +117,7 @@ void PopupGuardian::RefreshPopup() {
     if (platform::SceneObject* button = ButtonUpgrade.get()) {
         if (auto* image = button->getComponent<platform::Image>())
             image->color = live ? platform::Color::white() : Misc::GetColor(110, 110, 110, 1);
-        if (auto* behaviour = button->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = live;
+        refs::setButtonActive(button, live);
     }
     setWords(TextUpgrade, ui("UPGRADE") + " x" + std::to_string(timesUpgrade));
     if (platform::Text* label = TextUpgrade.get()) label->color.a = live ? 1.0f : 0.5f;

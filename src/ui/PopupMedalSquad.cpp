@@ -2,6 +2,7 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
 #include "managers/SoundManager.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"
@@ -20,10 +21,6 @@ constexpr size_t kTeamSlots = 6;
 // Drops are taken by the team slots and the first reserve slot only.
 constexpr int kLastDropSlot = 6;
 
-void setWords(const platform::Ref<platform::Text>& label, const std::string& words) {
-    if (platform::Text* t = label.get()) t->text = words;
-}
-
 } // namespace
 
 void PopupMedalSquad::onUpdate() {
@@ -39,7 +36,7 @@ void PopupMedalSquad::ShowPopup() {
     shown = true;
     PopupSteps::Show(gameObject(), nullptr, PopupSteps::ScaleIn);
     if (platform::SceneObject* helper = HelperDrag.get()) helper->setActive(false);
-    setWords(TextTitle, LanguageManager::GetStringUI("Edit Team"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI("Edit Team"));
     if (platform::SceneObject* editor = popupEditMedalSquad.get()) editor->setActive(false);
     Engine* e = engine.get();
     for (const auto& ref : arrPrefabMedalSquad)
@@ -76,10 +73,10 @@ void PopupMedalSquad::ChangeTeam(PrefabMedalSquad& whatSquad) {
         editor->setLocalScale({1.1f, 1.1f, 1});
         ExtensionMethod::ScaleTo(editor, 1.0f, 0.1f);
     }
-    setWords(TextEditTeam, LanguageManager::GetStringUI("EDIT TEAM TITLE") + " " + std::to_string(n));
-    setWords(TextActive, LanguageManager::GetStringUI("TEAM") + " " + std::to_string(n));
-    setWords(TextReserve, LanguageManager::GetStringUI("Reserve Medal"));
-    setWords(TextHelpReorder, LanguageManager::GetStringUI("Edit Team Help"));
+    refs::setText(TextEditTeam, LanguageManager::GetStringUI("EDIT TEAM TITLE") + " " + std::to_string(n));
+    refs::setText(TextActive, LanguageManager::GetStringUI("TEAM") + " " + std::to_string(n));
+    refs::setText(TextReserve, LanguageManager::GetStringUI("Reserve Medal"));
+    refs::setText(TextHelpReorder, LanguageManager::GetStringUI("Edit Team Help"));
     if (!hasInitDraggable) {
         hasInitDraggable = true;
         platform::SceneObject* holder = HolderMedals.get();

@@ -6,6 +6,7 @@
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
@@ -33,14 +34,6 @@ constexpr unsigned kSteps =
 
 std::string ui(const std::string& key) {
     return LanguageManager::GetStringUI(key);
-}
-
-void setWords(const platform::Ref<platform::Text>& label, const std::string& words) {
-    if (platform::Text* t = label.get()) t->text = words;
-}
-
-void setActive(const platform::Ref<platform::SceneObject>& object, bool value) {
-    if (platform::SceneObject* o = object.get()) o->setActive(value);
 }
 
 } // namespace
@@ -91,7 +84,7 @@ double_vintrel PopupRebirth::rebirthReward(PlayerDatabase& pdb, std::string* bon
 void PopupRebirth::onStart() {
     if (!shown) gameObject()->setActive(false);
     if (platform::Image* screen = ScreenRebirth.get()) screen->gameObject()->setActive(false);
-    setActive(popupHidden, false);
+    refs::setActive(popupHidden, false);
 }
 
 void PopupRebirth::onUpdate() {
@@ -105,37 +98,36 @@ void PopupRebirth::ShowPopup() {
     shown = true;
     PopupSteps::Show(gameObject(), e, kSteps & ~PopupSteps::Banner, BlackScreenPopup.get());
     if (platform::SceneObject* close = ButtonClose.get()) close->setLocalScale({1, 1, 1});
-    setWords(TextTitle, ui("Rebirth"));
-    setWords(TextInfo, ui("RebirthInfo"));
-    setWords(TextRebirth, ui("startRebirth"));
-    setWords(TextInstantRebirth, ui("INSTANT REBIRTH"));
-    setWords(TextRebirthTicket, ui("INSTANT REBIRTH"));
+    refs::setText(TextTitle, ui("Rebirth"));
+    refs::setText(TextInfo, ui("RebirthInfo"));
+    refs::setText(TextRebirth, ui("startRebirth"));
+    refs::setText(TextInstantRebirth, ui("INSTANT REBIRTH"));
+    refs::setText(TextRebirthTicket, ui("INSTANT REBIRTH"));
 
     std::string bonus;
     pointRebirth = rebirthReward(*pdb, &bonus);
-    setWords(TextBonus, bonus);
-    setWords(TextRebirthPoin, pointRebirth.print());
+    refs::setText(TextBonus, bonus);
+    refs::setText(TextRebirthPoin, pointRebirth.print());
     if (platform::SceneObject* holder = HolderRebirthPoin.get())
         if (auto* rect = holder->getComponent<platform::RectTransform>())
             platform::LayoutRebuilder::forceRebuildLayoutImmediate(rect);
 
-    setActive(ButtonRebirth, pdb->playerCurrentStage >= minimumStage);
+    refs::setActive(ButtonRebirth, pdb->playerCurrentStage >= minimumStage);
     if (platform::SceneObject* instant = ButtonInstantRebirth.get()) instant->setLocalScale({1, 1, 1});
     if (pdb->quickRebirthTicket < 1) {
-        setActive(ButtonInstantRebirth, true);
-        setActive(ButtonRebirthTicket, false);
+        refs::setActive(ButtonInstantRebirth, true);
+        refs::setActive(ButtonRebirthTicket, false);
         const bool affordable = pdb->playerDiamond >= instantRebirthDiamonds;
         if (platform::SceneObject* instant = ButtonInstantRebirth.get()) {
             if (auto* image = instant->getComponent<platform::Image>())
                 image->color = affordable ? platform::Color::white() : Misc::GetColor(80, 80, 80, 1);
-            if (auto* behaviour = instant->getComponent<GenericButtonBehaviour>())
-                behaviour->buttonActive = affordable;
+            refs::setButtonActive(instant, affordable);
         }
         if (platform::Text* label = TextInstantRebirth.get())
             label->color = affordable ? Misc::GetColor(64, 41, 10, 1) : Misc::GetColor(236, 210, 161, 1);
     } else {
-        setActive(ButtonInstantRebirth, false);
-        setActive(ButtonRebirthTicket, true);
+        refs::setActive(ButtonInstantRebirth, false);
+        refs::setActive(ButtonRebirthTicket, true);
     }
     PopupSteps::Show(nullptr, nullptr, PopupSteps::Banner);
 }
@@ -188,12 +180,12 @@ void PopupRebirth::ButtonClick(const std::string& what) {
             panel->setLocalScale({1.1f, 1.1f, 1});
             ExtensionMethod::ScaleTo(panel, 1.0f, 0.1f);
         }
-        setWords(TextTitleQuickRebirth, ui("Quick Rebirth"));
-        setWords(TextInfoQuickRebirth, ui("Quick Rebirth Info"));
-        setWords(TextContinue, ui("CONTINUE"));
+        refs::setText(TextTitleQuickRebirth, ui("Quick Rebirth"));
+        refs::setText(TextInfoQuickRebirth, ui("Quick Rebirth Info"));
+        refs::setText(TextContinue, ui("CONTINUE"));
         SoundManager::playAudio("sfxClick");
     } else if (what == "PopupHidden" || what == "ButtonCloseHidden" || what == "BgCloseHidden") {
-        setActive(popupHidden, false);
+        refs::setActive(popupHidden, false);
     } else if (what == "ButtonQuickRebirth" && stageReached) {
         startRebirth();
         HidePopup();

@@ -5,6 +5,7 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
 #include "core/Misc.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr unsigned kSteps =
     PopupSteps::ModalFlag | PopupSteps::BlackScreen | PopupSteps::ScaleIn | PopupSteps::Banner;
-
-void setText(const platform::Ref<platform::Text>& label, const std::string& key) {
-    if (platform::Text* t = label.get()) t->text = LanguageManager::GetStringUI(key);
-}
 
 } // namespace
 
@@ -49,11 +46,11 @@ void PopupReorder::ShowPopup() {
     shown = true;
     PopupSteps::Show(gameObject(), engine.get(), kSteps & ~PopupSteps::Banner, BlackScreenPopup.get());
     if (platform::SceneObject* helper = HelperDrag.get()) helper->setActive(false);
-    setText(TextTitle, "Reorder Medal");
-    setText(TextActive, "Active Medal");
-    setText(TextReserve, "Reserve Medal");
-    setText(TextHelpReorder, "HelpReorder");
-    setText(TextEditTeam, "Edit Team");
+    refs::setText(TextTitle, LanguageManager::GetStringUI("Reorder Medal"));
+    refs::setText(TextActive, LanguageManager::GetStringUI("Active Medal"));
+    refs::setText(TextReserve, LanguageManager::GetStringUI("Reserve Medal"));
+    refs::setText(TextHelpReorder, LanguageManager::GetStringUI("HelpReorder"));
+    refs::setText(TextEditTeam, LanguageManager::GetStringUI("Edit Team"));
     if (!hasInitDraggable) {
         hasInitDraggable = true;
         collectSlots(HolderMedals.get());

@@ -5,6 +5,7 @@
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
 #include "managers/SoundManager.h"
 #include "data/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::BlackScreen | PopupSteps::ScaleIn;
-
-void setWords(const platform::Ref<platform::Text>& label, const std::string& words) {
-    if (platform::Text* t = label.get()) t->text = words;
-}
 
 } // namespace
 
@@ -40,11 +37,11 @@ void PopupSummon::ShowPopup() {
     shown = true;
     if (platform::ParticleSystem* particle = thisParticle.get()) particle->play();
     PopupSteps::Show(gameObject(), e, kSteps, BlackScreenPopup.get());
-    setWords(TextTitle, LanguageManager::GetStringUI("ChooseGuardian"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI("ChooseGuardian"));
     if (platform::SceneObject* mark = SelectedGuardian.get()) mark->setActive(false);
     if (platform::SceneObject* choose = ButtonChoose.get()) choose->setActive(false);
-    setWords(TextGuardian, "");
-    setWords(TextChoose, LanguageManager::GetStringUI("SUMMON"));
+    refs::setText(TextGuardian, "");
+    refs::setText(TextChoose, LanguageManager::GetStringUI("SUMMON"));
 
     const std::vector<Guardian>& owned = e->pdb->ArrayGuardian;
     const int m = std::min(3, Guardian::maxGuardian - static_cast<int>(owned.size()));
@@ -88,8 +85,8 @@ void PopupSummon::ChooseGuardian(int n) {
     if (platform::SceneObject* choose = ButtonChoose.get()) choose->setActive(true);
     varSelected = n - 1;
     const Guardian& offer = chooseGuardian[static_cast<size_t>(varSelected)];
-    setWords(TextGuardian,
-             offer.getGuardianName() + "\n<color=#E3D5A9>" + offer.getGuardianDesc(1) + "</color>");
+    refs::setText(TextGuardian,
+                  offer.getGuardianName() + "\n<color=#E3D5A9>" + offer.getGuardianDesc(1) + "</color>");
 }
 
 void PopupSummon::summon() {
