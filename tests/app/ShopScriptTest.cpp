@@ -1,0 +1,148 @@
+// Scripted headless runs through the shop: what a player's taps do to the saved record.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/Engine.h"
+#include "data/MedalDog.h"
+#include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
+#include "support/GameHarness.h"
+#include "ui/PrefabShop.h"
+
+namespace {
+
+constexpr const char* kClock = "2026-12-29 12:00:00";
+
+PlayerDatabase playedRecord() {
+    PlayerDatabase r;
+    r.ctr();
+    r.ResetTemporaryVariables();
+    for (bool PlayerDatabase::*flag : {&PlayerDatabase::tutorial_first_cleared,
+                                       &PlayerDatabase::tutorial_use_skill, &PlayerDatabase::tutorial_upgrade,
+                                       &PlayerDatabase::tutorial_loseboss, &PlayerDatabase::tutorial_7medals,
+                                       &PlayerDatabase::tutorial_rebirth, &PlayerDatabase::tutorial_guardian,
+                                       &PlayerDatabase::tutorial_equipment, &PlayerDatabase::tutorial_job})
+        r.*flag = true;
+    r.ArrayMedal.push_back(MedalDog());
+    r.achievementHighestStage = 500;
+    return r;
+}
+
+PlayerDatabase readSave(const TempDir& dir) {
+    std::ifstream in(dir.file("PlayerVN_1.json"));
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PlayerDatabase r;
+    std::vector<std::string> repairs;
+    EXPECT_TRUE(SaveLoad::FromJson(json, r, repairs));
+    return r;
+}
+
+ProgramResult play(const TempDir& dir, const std::string& script, const char* clock = kClock) {
+    std::ofstream(dir.file("script.txt")) << script;
+    return runTessarine({"--headless", "--data-dir", dir.path(), "--clock", clock, "--seed", "5", "--script",
+                         dir.file("script.txt")});
+}
+
+// The rows of the scene, in their order, with their prices.
+std::vector<std::pair<std::string, int>> shopRows() {
+    GameHarness g;
+    g.boot();
+    std::vector<std::pair<std::string, int>> rows;
+    for (const auto& row : g.find("Engine")->getComponent<Engine>()->arrayPrefabShop)
+        rows.emplace_back(row->desc, row->price);
+    return rows;
+}
+
+// Opens the shop and presses every row's buy button, closing what each purchase opens.
+std::string buyEveryRow(const std::vector<std::pair<std::string, int>>& rows) {
+    // The tab waits for the start-up, which reopens the saved tab after a second.
+    std::string script = "2 tap ButtonTabShop\n";
+    double t = 3;
+    for (const auto& [desc, price] : rows) {
+        script += std::to_string(t) + " tap " + desc + "/ButtonBuy\n";
+        script += std::to_string(t + 0.7) + " tap TextGold\n"; // a tap anywhere closes a notice
+        script += std::to_string(t + 0.9) + " tap PopupCostumeInventory/ButtonClose\n";
+        t += 1.2;
+    }
+    return script + std::to_string(t) + " quit\n";
+}
+
+TEST(ShopScript, EveryRowBoughtOnceWithEnoughDiamondsAndNothingWithTooFew) {
+    const auto rows = shopRows();
+    ASSERT_EQ(rows.size(), 14u);
+    int charged = 0;
+    for (const auto& [desc, price] : rows)
+        if (desc != "PinkySoldierShop") charged += price;
+
+    TempDir rich;
+    PlayerDatabase record = playedRecord();
+    record.playerDiamond = 50000;
+    record.playerGold = double_vintrel(0);
+    std::ofstream(rich.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
+    ProgramResult r = play(rich, buyEveryRow(rows));
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    PlayerDatabase after = readSave(rich);
+    EXPECT_EQ(after.playerDiamond, 50000 - charged) << "each price taken once, the free costume free";
+    EXPECT_EQ(after.playerMedalLoot, 2 + 12 + 60);
+    EXPECT_TRUE(after.playerGold > double_vintrel(0));
+    int stones = 0;
+    for (const Equipment& e : after.arrayInventoryEquipment)
+        stones += e.nama == "Refine Stone";
+    EXPECT_EQ(stones, 1);
+    EXPECT_EQ(after.ArrayCostume.size(), 1u + 6u) << "the first costume and the six bought";
+    for (bool PlayerDatabase::*flag :
+         {&PlayerDatabase::shopCostumeBeater, &PlayerDatabase::shopCostumeLastGirls,
+          &PlayerDatabase::shopCostumeYamabuki, &PlayerDatabase::shopCostumePinkySoldier,
+          &PlayerDatabase::shopCostumeRedCell, &PlayerDatabase::shopCostumeSmallNinja,
+          &PlayerDatabase::shopGoldMultiplier, &PlayerDatabase::shopAtkMultiplier,
+          &PlayerDatabase::shopRebornMultiplier})
+        EXPECT_TRUE(after.*flag);
+
+    TempDir poor;
+    record.playerDiamond = 10; // below the cheapest row
+    std::ofstream(poor.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
+    r = play(poor, buyEveryRow(rows));
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    after = readSave(poor);
+    EXPECT_EQ(after.playerDiamond, 10);
+    EXPECT_EQ(after.playerMedalLoot, 0);
+    EXPECT_EQ(after.ArrayCostume.size(), 1u);
+    EXPECT_FALSE(after.shopCostumePinkySoldier) << "the free costume still needs its listed price";
+    EXPECT_FALSE(after.shopRebornMultiplier);
+}
+
+TEST(ShopScript, TheItemShopKeepsItsOfferForThreeHundredMinutesAndRenewsAtThreeHundredAndOne) {
+    TempDir dir;
+    PlayerDatabase record = playedRecord();
+    record.rebirthCounter = 2;
+    record.playerDiamond = 50000;
+    std::ofstream(dir.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
+
+    ProgramResult r =
+        play(dir, "2 tap ButtonTabShop\n3 tap ButtonShopItemTab\n4 pause\n4.1 away 300\n4.2 resume\n"
+                  "5 tap ButtonShopItemTab\n7 quit\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    PlayerDatabase first = readSave(dir);
+    ASSERT_EQ(first.ArrayShopItem.size(), 3u);
+    std::set<int> kinds;
+    for (const ItemMedal& item : first.ArrayShopItem)
+        kinds.insert(static_cast<int>(item.itemType));
+    EXPECT_EQ(kinds.size(), 3u) << "three distinct kinds";
+    EXPECT_EQ(first.last_played_time - first.cooldownRefreshShopItem, 300) << "kept through 300 minutes";
+
+    // Back at the same minute the offer stands; one more minute away renews it.
+    r = play(dir,
+             "2 tap ButtonTabShop\n3 tap ButtonShopItemTab\n4 pause\n4.1 away 1\n4.2 resume\n"
+             "5 tap ButtonShopItemTab\n7 quit\n",
+             "2026-12-29 17:00:06");
+    ASSERT_EQ(r.exitStatus, 0) << r.output;
+    PlayerDatabase second = readSave(dir);
+    ASSERT_EQ(second.ArrayShopItem.size(), 3u);
+    EXPECT_EQ(second.cooldownRefreshShopItem, first.cooldownRefreshShopItem + 301);
+}
+
+} // namespace
