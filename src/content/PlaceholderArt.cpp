@@ -130,7 +130,6 @@ void drawChest(ArtCanvas& c) {
     c.fillRect(16, 66, 144, 74, kGold);
     c.fillRect(74, 40, 86, 130, kGold);
     c.fillRoundRect(70, 62, 90, 86, 4, kGold.scaled(0.8f));
-    c.label("CHEST", 80, 145, 150, 2, kWhite);
 }
 
 void drawMonster(ArtCanvas& c, std::string_view name) {
@@ -163,7 +162,6 @@ void drawMonster(ArtCanvas& c, std::string_view name) {
     c.fillEllipse(cx - r * 0.25f, cy + r * 0.3f, r * 0.3f, r * 0.1f, kInk.withAlpha(0.8f));
     if (contains(name, "boss") || contains(name, "Boss"))
         c.star(cx, cy - r * 1.15f, r * 0.35f, r * 0.17f, 5, kGold);
-    c.label(labelOf(name), cx, c.height() - 9.0f, c.width() - 4.0f, 2, kWhite);
 }
 
 // ---- round icons, badges, cards ---------------------------------------------------------------------
@@ -180,7 +178,9 @@ void drawMedal(ArtCanvas& c, std::string_view name) {
     c.fillCircle(cx, cy, r * 0.84f, ArtColor::hsv(hueOf(name), 0.6f, 0.85f));
     c.ring(cx, cy, r * 0.84f, 3, kGold);
     c.fillEllipse(cx, cy - r * 0.15f, r * 0.35f, r * 0.3f, kWhite.withAlpha(0.35f));
-    c.label(labelOf(name, "medal_"), cx, cy + r * 0.25f, r * 1.6f, 2, kWhite);
+    // Each medal its own mark: a star with as many points as its name picks.
+    c.star(cx, cy + r * 0.2f, r * 0.38f, r * 0.17f, 3 + static_cast<int>(hashOf(name) % 5),
+           kWhite.withAlpha(0.8f));
 }
 
 void drawSkill(ArtCanvas& c, std::string_view name) {
@@ -194,8 +194,8 @@ void drawSkill(ArtCanvas& c, std::string_view name) {
         return;
     }
     int points = 4 + static_cast<int>(hashOf(name) % 4);
-    c.star(w / 2, w * 0.42f, w * 0.3f, w * 0.13f, points, col);
-    c.label(labelOf(name, "skill_"), w / 2, w * 0.8f, w - 10, 2, kWhite);
+    c.star(w / 2, w / 2, w * 0.34f, w * 0.15f, points, col);
+    c.fillCircle(w / 2, w / 2, w * 0.08f, kWhite.withAlpha(0.7f));
 }
 
 void drawShieldCard(ArtCanvas& c, std::string_view name, std::string_view drop) {
@@ -207,8 +207,9 @@ void drawShieldCard(ArtCanvas& c, std::string_view name, std::string_view drop) 
     c.fillPolygon({w * 0.16f, h * 0.14f, w * 0.84f, h * 0.14f, w * 0.84f, h * 0.48f, w * 0.5f, h * 0.86f,
                    w * 0.16f, h * 0.48f},
                   col);
-    c.star(w * 0.5f, h * 0.36f, w * 0.16f, w * 0.07f, 5, kWhite.withAlpha(0.8f));
-    c.label(labelOf(name, drop), w / 2, h * 0.6f, w * 0.8f, 2, kWhite);
+    (void)drop;
+    c.star(w * 0.5f, h * 0.42f, w * 0.2f, w * 0.09f, 3 + static_cast<int>(hashOf(name) % 5),
+           kWhite.withAlpha(0.8f));
 }
 
 void drawCostume(ArtCanvas& c, std::string_view name) {
@@ -219,7 +220,6 @@ void drawCostume(ArtCanvas& c, std::string_view name) {
                    w * 0.28f, h * 0.38f, w * 0.18f, h * 0.45f, w * 0.05f, h * 0.3f},
                   col);
     c.fillEllipse(w * 0.5f, h * 0.12f, w * 0.12f, h * 0.06f, col.scaled(0.5f));
-    c.label(labelOf(name, "costume_"), w / 2, h * 0.62f, w * 0.55f, 2, kWhite);
 }
 
 void drawItem(ArtCanvas& c, std::string_view name) {
@@ -228,7 +228,6 @@ void drawItem(ArtCanvas& c, std::string_view name) {
     c.fillCircle(w / 2, w / 2, w * 0.44f, col.scaled(0.55f));
     c.fillCircle(w / 2, w / 2, w * 0.38f, col);
     c.fillEllipse(w * 0.42f, w * 0.36f, w * 0.14f, w * 0.09f, kWhite.withAlpha(0.5f));
-    c.label(labelOf(name), w / 2, w * 0.58f, w * 0.8f, 2, kWhite);
 }
 
 void drawToy(ArtCanvas& c, std::string_view name) {
@@ -239,7 +238,6 @@ void drawToy(ArtCanvas& c, std::string_view name) {
     c.fillRoundRect(w * 0.08f, w * 0.22f, w * 0.92f, w * 0.38f, 4, col.scaled(1.2f));
     c.fillEllipse(w * 0.38f, w * 0.16f, w * 0.12f, w * 0.08f, kGold);
     c.fillEllipse(w * 0.62f, w * 0.16f, w * 0.12f, w * 0.08f, kGold);
-    c.label(labelOf(name, "toy_"), w / 2, w * 0.64f, w * 0.7f, 3, kWhite);
 }
 
 void drawEquipment(ArtCanvas& c, std::string_view name) {
@@ -256,7 +254,6 @@ void drawEquipment(ArtCanvas& c, std::string_view name) {
     c.line(w * 0.22f, w * 0.78f, w * 0.82f, w * 0.18f, w * 0.12f, blade);
     c.line(w * 0.16f, w * 0.6f, w * 0.4f, w * 0.84f, w * 0.07f, kGold);
     c.line(w * 0.1f, w * 0.9f, w * 0.26f, w * 0.74f, w * 0.07f, ArtColor::rgb(0x6b3f1d));
-    c.label(labelOf(name), w / 2, w - 8, w - 4, 1, kWhite);
 }
 
 void drawAchievement(ArtCanvas& c, std::string_view name) {
@@ -270,15 +267,91 @@ void drawAchievement(ArtCanvas& c, std::string_view name) {
     ArtColor col = ArtColor::hsv(hueOf(kind), 0.6f, 0.85f);
     c.fillCircle(w / 2, w / 2, w * 0.46f, col.scaled(0.55f));
     c.fillCircle(w / 2, w / 2, w * 0.4f, col);
-    c.star(w / 2, w * 0.44f, w * 0.3f, w * 0.14f, 5, kGold.withAlpha(0.9f));
-    std::string initials;
-    for (size_t i = 0; i < kind.size(); ++i)
-        if (i == 0 || kind[i - 1] == '_')
-            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(kind[i])));
-    c.label(initials + std::string(number), w / 2, w * 0.72f, w * 0.8f, 2, kWhite);
+    c.star(w / 2, w * 0.5f, w * 0.3f, w * 0.14f, 5, kGold.withAlpha(0.9f));
+    (void)number;
 }
 
 // ---- the UI kit -------------------------------------------------------------------------------------
+
+// A symbol instead of a word, so that a picture reads the same in every language: picked by a word of
+// the picture's name (upper case, as labelOf gives it), a star for any other.
+void symbol(ArtCanvas& c, std::string_view name, float cx, float cy, float s, ArtColor ink) {
+    const float h = s / 2;
+    auto has = [&](std::string_view word) { return contains(name, word); };
+    if (has("MEDAL")) {
+        c.fillPolygon({cx - h * 0.5f, cy - h, cx - h * 0.1f, cy - h, cx - h * 0.2f, cy, cx - h * 0.6f, cy},
+                      ink);
+        c.fillPolygon({cx + h * 0.1f, cy - h, cx + h * 0.5f, cy - h, cx + h * 0.6f, cy, cx + h * 0.2f, cy},
+                      ink);
+        c.fillCircle(cx, cy + h * 0.3f, h * 0.62f, ink);
+    } else if (has("ACHIEVEMENT")) {
+        c.fillEllipse(cx, cy - h * 0.35f, h * 0.7f, h * 0.55f, ink);
+        c.fillRect(cx - h * 0.12f, cy, cx + h * 0.12f, cy + h * 0.6f, ink);
+        c.fillRoundRect(cx - h * 0.5f, cy + h * 0.55f, cx + h * 0.5f, cy + h * 0.85f, 2, ink);
+    } else if (has("GUARDIAN")) {
+        c.fillPolygon({cx - h * 0.75f, cy - h * 0.8f, cx + h * 0.75f, cy - h * 0.8f, cx + h * 0.75f, cy, cx,
+                       cy + h * 0.9f, cx - h * 0.75f, cy},
+                      ink);
+    } else if (has("EQUIPMENT")) {
+        c.line(cx - h * 0.7f, cy + h * 0.7f, cx + h * 0.7f, cy - h * 0.7f, h * 0.22f, ink);
+        c.line(cx - h * 0.6f, cy + h * 0.1f, cx - h * 0.1f, cy + h * 0.6f, h * 0.2f, ink);
+    } else if (has("JOB") && has("COLLECT")) {
+        c.line(cx - h * 0.7f, cy, cx - h * 0.15f, cy + h * 0.55f, h * 0.25f, ink);
+        c.line(cx - h * 0.15f, cy + h * 0.55f, cx + h * 0.75f, cy - h * 0.55f, h * 0.25f, ink);
+    } else if (has("REFRESH") || has("REBIRTH")) {
+        c.ring(cx, cy, h * 0.7f, h * 0.22f, ink);
+        c.fillPolygon(
+            {cx + h * 0.35f, cy - h * 0.95f, cx + h * 1.0f, cy - h * 0.6f, cx + h * 0.35f, cy - h * 0.25f},
+            ink);
+    } else if (has("JOB")) {
+        c.fillRoundRect(cx - h * 0.85f, cy - h * 0.45f, cx + h * 0.85f, cy + h * 0.7f, 4, ink);
+        c.ring(cx, cy - h * 0.5f, h * 0.3f, h * 0.12f, ink);
+    } else if (has("SHOP")) {
+        c.fillPolygon({cx - h * 0.75f, cy - h * 0.3f, cx + h * 0.75f, cy - h * 0.3f, cx + h * 0.6f,
+                       cy + h * 0.8f, cx - h * 0.6f, cy + h * 0.8f},
+                      ink);
+        c.ring(cx, cy - h * 0.35f, h * 0.38f, h * 0.12f, ink);
+    } else if (has("OPTION")) {
+        for (int i = 0; i < 8; ++i) {
+            float a = i * kPi / 4;
+            c.fillCircle(cx + std::cos(a) * h * 0.72f, cy + std::sin(a) * h * 0.72f, h * 0.2f, ink);
+        }
+        c.ring(cx, cy, h * 0.55f, h * 0.25f, ink);
+    } else if (has("STATS")) {
+        for (int i = 0; i < 3; ++i)
+            c.fillRect(cx - h * 0.8f + i * h * 0.6f, cy + h * (0.4f - 0.4f * i), cx - h * 0.4f + i * h * 0.6f,
+                       cy + h * 0.8f, ink);
+    } else if (has("REORDER")) {
+        c.fillPolygon(
+            {cx - h * 0.8f, cy - h * 0.1f, cx - h * 0.35f, cy - h * 0.8f, cx + h * 0.1f, cy - h * 0.1f}, ink);
+        c.fillPolygon(
+            {cx - h * 0.1f, cy + h * 0.1f, cx + h * 0.8f, cy + h * 0.1f, cx + h * 0.35f, cy + h * 0.8f}, ink);
+    } else if (has("DAILY")) {
+        c.fillRoundRect(cx - h * 0.8f, cy - h * 0.35f, cx + h * 0.8f, cy + h * 0.8f, 3, ink);
+        c.fillRect(cx - h * 0.12f, cy - h * 0.35f, cx + h * 0.12f, cy + h * 0.8f, ink.scaled(0.6f));
+        c.fillEllipse(cx - h * 0.3f, cy - h * 0.55f, h * 0.3f, h * 0.18f, ink);
+        c.fillEllipse(cx + h * 0.3f, cy - h * 0.55f, h * 0.3f, h * 0.18f, ink);
+    } else if (has("CLOSE")) {
+        c.line(cx - h * 0.6f, cy - h * 0.6f, cx + h * 0.6f, cy + h * 0.6f, h * 0.25f, ink);
+        c.line(cx - h * 0.6f, cy + h * 0.6f, cx + h * 0.6f, cy - h * 0.6f, h * 0.25f, ink);
+    } else if (has("RUN")) {
+        c.fillPolygon({cx - h * 0.9f, cy, cx - h * 0.2f, cy - h * 0.7f, cx - h * 0.2f, cy + h * 0.7f}, ink);
+        c.fillRect(cx - h * 0.25f, cy - h * 0.25f, cx + h * 0.9f, cy + h * 0.25f, ink);
+    } else if (has("DIAMOND")) {
+        c.fillPolygon({cx, cy - h * 0.8f, cx + h * 0.8f, cy - h * 0.2f, cx, cy + h * 0.9f, cx - h * 0.8f,
+                       cy - h * 0.2f},
+                      ink);
+    } else if (has("WATCH")) {
+        c.fillRoundRect(cx - h * 0.9f, cy - h * 0.6f, cx + h * 0.9f, cy + h * 0.6f, 4, ink.withAlpha(0.5f));
+        c.fillPolygon({cx - h * 0.3f, cy - h * 0.4f, cx + h * 0.45f, cy, cx - h * 0.3f, cy + h * 0.4f}, ink);
+    } else if (has("COSTUME")) {
+        c.fillPolygon({cx - h * 0.3f, cy - h * 0.8f, cx + h * 0.3f, cy - h * 0.8f, cx + h * 0.8f,
+                       cy + h * 0.8f, cx - h * 0.8f, cy + h * 0.8f},
+                      ink);
+    } else {
+        c.star(cx, cy, h * 0.8f, h * 0.36f, 5, ink);
+    }
+}
 
 void drawButton(ArtCanvas& c, std::string_view label, ArtColor col, bool selected, bool disabled) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -290,7 +363,7 @@ void drawButton(ArtCanvas& c, std::string_view label, ArtColor col, bool selecte
         c.fillRoundRect(0, 0, w, 4, 2, kWhite);
         c.fillRoundRect(0, h - 6, w, h - 2, 2, kWhite);
     }
-    c.label(label, w / 2, h / 2 - 1, w - 12, 2, disabled ? ArtColor::rgb(0xdddddd) : kWhite);
+    (void)label;
 }
 
 void drawTab(ArtCanvas& c, std::string_view label, ArtColor col, bool selected) {
@@ -298,7 +371,7 @@ void drawTab(ArtCanvas& c, std::string_view label, ArtColor col, bool selected) 
     ArtColor face = selected ? col.scaled(1.15f) : col.scaled(0.6f);
     c.fillRoundRect(2, selected ? 0.0f : 8.0f, w - 2, h + 20, 14, face);
     if (selected) c.fillRoundRect(2, 0, w - 2, 5, 3, kWhite);
-    c.label(label, w / 2, h * 0.55f, w - 10, 2, selected ? kWhite : kWhite.withAlpha(0.75f));
+    symbol(c, label, w / 2, h * 0.55f, h * 0.5f, selected ? kWhite : kWhite.withAlpha(0.75f));
 }
 
 bool drawUi(std::string_view name, platform::PixelImage& out) {
@@ -316,7 +389,9 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         // The job rows' buttons: a plain wide face, captioned by the row in the player's language. The
         // collect face is light, so the tint of a finished job shows in its own colour.
         ArtCanvas c(out, 180, 64);
-        drawButton(c, "", contains(name, "collect") ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled);
+        const bool collect = contains(name, "collect");
+        drawButton(c, "", collect ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled);
+        symbol(c, labelOf(base), 90, 30, 44, collect ? ArtColor::rgb(0x3a6e3f) : kWhite);
     } else if (startsWith(name, "button_plain_")) {
         // A wide face for buttons that carry their own text: "button_plain_" and a colour word.
         struct Face {
@@ -339,15 +414,13 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
             ArtCanvas c(out, 180, 64);
             // The fight-boss and level-up buttons carry texts of their own.
             const bool ownText = startsWith(name, "medal_upgrade") || contains(name, "fight");
-            drawButton(c, ownText ? "" : label, ArtColor::rgb(0x3fae4f), selected, disabled);
+            drawButton(c, "", ArtColor::rgb(0x3fae4f), selected, disabled);
+            if (!ownText) symbol(c, label, 90, 30, 44, kWhite);
         } else {
             // The round side buttons: a square badge with the last word of the name.
             ArtCanvas c(out, 72, 72);
-            size_t space = label.rfind(' ');
-            std::string word = space == std::string::npos ? label : label.substr(space + 1);
             drawButton(c, "", col.scaled(0.9f), selected, disabled);
-            c.star(36, 24, 13, 6, 5, kWhite.withAlpha(0.55f));
-            c.label(word, 36, 50, 64, 2, kWhite);
+            symbol(c, label, 36, 34, 40, disabled ? ArtColor::rgb(0xdddddd) : kWhite);
         }
     } else if (startsWith(name, "battle_level_progress")) {
         ArtCanvas c(out, 300, 24);
@@ -366,7 +439,7 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         ArtCanvas c(out, 48, 48);
         c.fillCircle(24, 24, 22, kGold.scaled(0.75f));
         c.fillCircle(24, 24, 18, kGold);
-        c.label("G", 24, 24, 30, 3, kGold.scaled(0.6f));
+        c.ring(24, 24, 11, 3, kGold.scaled(0.6f));
     } else if (name == "ui_diamond" || name == "halloween_diamond_trade") {
         ArtCanvas c(out, 48, 48);
         ArtColor cyan = ArtColor::rgb(0x5fe3f2);
@@ -393,7 +466,6 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         ArtColor orange = ArtColor::rgb(0xff8a1f);
         c.fillEllipse(32, 36, 26, 22, orange.mixed(col, 0.3f));
         c.fillRect(29, 8, 35, 16, ArtColor::rgb(0x3d7a2a));
-        c.label(labelOf(name, "halloween_"), 32, 38, 56, 2, kWhite);
     } else if (startsWith(name, "lunar_")) {
         // The late-January decoration: a red ornament on its string, a paper lantern and its glow.
         const ArtColor red = ArtColor::rgb(0xd62828), gold = ArtColor::rgb(0xffc94a);
@@ -421,12 +493,11 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
                                                       : col;
         c.fillRoundRect(0, 0, 120, 120, 14, card.scaled(0.6f));
         c.fillRoundRect(5, 5, 115, 115, 11, card);
-        c.star(60, 48, 30, 14, 5, kWhite.withAlpha(0.75f));
-        c.label(labelOf(name, startsWith(name, "store_") ? "store_" : "shopitem_"), 60, 96, 108, 2, kWhite);
+        c.star(60, 60, 34, 16, 3 + static_cast<int>(hashOf(name) % 5), kWhite.withAlpha(0.75f));
     } else if (endsWith(name, "_icon")) {
         ArtCanvas c(out, 48, 48);
         c.fillCircle(24, 24, 22, col);
-        c.label(labelOf(base).substr(0, 1), 24, 24, 40, 3, kWhite);
+        c.star(24, 24, 14, 6, 3 + static_cast<int>(hashOf(base) % 5), kWhite.withAlpha(0.85f));
     } else {
         ArtCanvas c(out, 128, 64);
         drawButton(c, labelOf(base), col, selected, disabled);

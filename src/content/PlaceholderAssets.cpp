@@ -1,10 +1,11 @@
 #include "content/PlaceholderAssets.h"
 
 #include "content/PlaceholderArt.h"
+#include "content/PlaceholderPaths.h"
 #include "content/PlaceholderSound.h"
 
 bool PlaceholderAssets::drawSprite(std::string_view path, platform::PixelImage& out, float& pixelsPerUnit) {
-    return PlaceholderArt::draw(path, out, pixelsPerUnit);
+    return PlaceholderPaths::declared(path) && PlaceholderArt::draw(path, out, pixelsPerUnit);
 }
 
 bool PlaceholderAssets::synthesizeClip(std::string_view path, platform::SoundSamples& out) {
@@ -15,7 +16,8 @@ void PlaceholderAssets::registerWith(platform::ResourceStore& store, int priorit
     store.addSpriteLoader(priority, [](const std::string& path) -> std::unique_ptr<platform::Sprite> {
         platform::PixelImage image;
         float ppu = 100;
-        if (!PlaceholderArt::draw(path, image, ppu) || image.empty()) return nullptr;
+        if (!PlaceholderPaths::declared(path) || !PlaceholderArt::draw(path, image, ppu) || image.empty())
+            return nullptr;
         auto s = std::make_unique<platform::Sprite>();
         s->name = path;
         s->width = image.width;

@@ -1,5 +1,7 @@
 #include "ui/PopupInfoText.h"
 
+#include <algorithm>
+
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/Misc.h"
@@ -66,7 +68,7 @@ void PopupInfoText::open(bool withIcon, const std::string& image) {
 }
 
 void PopupInfoText::finishBody() {
-    Misc::TextContentHeightFitter(TextInfo.get());
+    fitPanel();
     cancel("timerCanClick");
     schedule("timerCanClick", 0.5f, &PopupInfoText::timerCanClick);
 }
@@ -123,9 +125,48 @@ void PopupInfoText::ShowButtonRefreshSideJob() {
             if (auto* t = label->getComponent<platform::Text>())
                 t->text = LanguageManager::GetStringUI("WatchAdsSideJob");
     }
-    if (platform::LayoutGroup* group = LayoutGroup.get())
+    fitPanel();
+}
+
+void PopupInfoText::fitPanel() {
+    platform::Text* body = TextInfo.get();
+    platform::Image* bg = ImageBg.get();
+    if (!body || !bg) return;
+    if (bodyFontSize == 0) bodyFontSize = body->fontSize;
+    const platform::SceneObject* icon = ImageIcon ? ImageIcon->gameObject() : nullptr;
+    const platform::SceneObject* button = ButtonRefreshSideJob.get();
+    const bool withIcon = icon && icon->activeSelf();
+    const bool withButton = button && button->activeSelf();
+    // The panel grows with its body up to the screen; a body still too long is set smaller.
+    const float top = withIcon ? 150.0f : 80.0f;
+    const float bottom = withButton ? 100.0f : 36.0f;
+    const float tallest = 900.0f, lowest = 260.0f;
+    body->fontSize = bodyFontSize;
+    Misc::TextContentHeightFitter(body);
+    auto* bodyRect = body->getComponent<platform::RectTransform>();
+    while (bodyRect && top + bodyRect->size.y + bottom > tallest && body->fontSize > 10) {
+        --body->fontSize;
+        Misc::TextContentHeightFitter(body);
+    }
+    const float bodyHeight = bodyRect ? bodyRect->size.y : 0.0f;
+    const float height = std::max(lowest, top + bodyHeight + bottom);
+    const float halfTop = height / 2;
+
+    auto* bgRect = bg->getComponent<platform::RectTransform>();
+    const float width = bgRect ? bgRect->size.x : 470.0f;
+    if (bgRect) bgRect->size = {width, height};
+    if (platform::SceneObject* edge = gameObject()->findChild("Edge"))
+        if (auto* r = edge->getComponent<platform::RectTransform>()) r->size = {width + 6, height + 6};
+    if (icon) ImageIcon->gameObject()->setLocalPosition({0, halfTop - 52, 0});
+    if (platform::Text* title = TextTitle.get())
+        title->gameObject()->setLocalPosition({0, halfTop - (withIcon ? 122.0f : 44.0f), 0});
+    // The body hangs from its top edge, under the title, with the rest of the panel below it.
+    body->gameObject()->setLocalPosition({0, halfTop - top + 6, 0});
+    if (platform::LayoutGroup* group = LayoutGroup.get()) {
+        group->gameObject()->setLocalPosition({0, -halfTop + 54, 0});
         platform::LayoutRebuilder::forceRebuildLayoutImmediate(
             group->getComponent<platform::RectTransform>());
+    }
 }
 
 void PopupInfoText::HidePopup() {

@@ -48,4 +48,7 @@ class PopupInfoText : public ClickableGenericButton {
   private:
     void open(bool withIcon, const std::string& image);
     void finishBody();
+    // Sizes the panel to its body, up to the screen, and places the icon, title, body and button in it.
+    void fitPanel();
+    int bodyFontSize = 0; // the body's size as built, before a long text made it smaller
 };

@@ -23,6 +23,7 @@
 #include "managers/NumberManager.h"
 #include "core/ScalerHolderGame.h"
 #include "core/UnitShadow.h"
+#include "localization/TextLanguageTranslator.h"
 #include "platform/Camera.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
@@ -228,7 +229,9 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     SceneObject* fight =
         button("ButtonFightBoss", top, {170, 205, 0}, {150, 50}, "UI/button_fight_boss", engine);
     engine->ButtonFightBoss = fight;
-    engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18, "FIGHT BOSS");
+    engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18);
+    // In the player's language from the start, not only from the first boss fight.
+    engine->TextFightBoss->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "Fight Boss";
 }
 
 // One skill button per squad slot: the icon, a radial dial of the cooldown left over it, the seconds

@@ -5,7 +5,6 @@
 
 #include "battle/Engine.h"
 #include "managers/GenericButtonBehaviour.h"
-#include "localization/TextLanguageTranslator.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -48,16 +47,14 @@ platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2
     return t;
 }
 
-// A button of the row: its object name is the command the row receives; its caption is looked up.
+// A button of the row: its object name is the command the row receives. The word tables have no
+// caption for it: its picture says what it does with a symbol.
 SceneObject* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                    const char* caption, PrefabJob* row) {
+                    PrefabJob* row) {
     platform::Image* face = image(name, parent, position, size, Color::white(), sprite);
     face->raycastTarget = true;
     SceneObject* o = face->gameObject();
     o->addComponent<GenericButtonBehaviour>()->clickable = row;
-    platform::Text* text = label("Text", o, {0, 0, 0}, size, 20);
-    text->text = caption;
-    text->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = caption;
     return o;
 }
 
@@ -80,9 +77,9 @@ PrefabJob* buildRow(SceneObject* tab, int index) {
     row->TextReward = label("TextReward", o, {-120, -44, 0}, {200, 28}, 20, TextAnchor::MiddleLeft);
 
     row->ButtonCollectReward =
-        button("ButtonCollectReward", o, {185, 26, 0}, {130, 52}, "UI/button_job_collect", "COLLECT", row);
+        button("ButtonCollectReward", o, {185, 26, 0}, {130, 52}, "UI/button_job_collect", row);
     row->ButtonRefreshJob =
-        button("ButtonRefresh", o, {185, -34, 0}, {130, 44}, "UI/button_job_refresh", "REFRESH", row);
+        button("ButtonRefresh", o, {185, -34, 0}, {130, 44}, "UI/button_job_refresh", row);
     return row;
 }
 
