@@ -229,7 +229,18 @@ const std::set<std::string, std::less<>>& fixedPaths() {
                                                           "UI/button_watch_tab",
                                                           "UI/button_costume_tab",
                                                           "UI/button_diamond_tab",
-                                                          "hero/pink_vessa_idle_1"};
+                                                          "hero/pink_vessa_idle_1",
+                                                          "UI/button_plain_blue",
+                                                          "UI/button_shopitem_tab",
+                                                          "UI/button_shopitem_tab_selected",
+                                                          "UI/store_attack_double",
+                                                          "UI/store_gold",
+                                                          "UI/store_gold_double",
+                                                          "UI/store_medal_12",
+                                                          "UI/store_medal_2",
+                                                          "UI/store_medal_60",
+                                                          "UI/store_reborntoken_double",
+                                                          "UI/ui_emptymedal"};
     return paths;
 }
 
