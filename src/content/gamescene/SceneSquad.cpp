@@ -160,9 +160,7 @@ void buildMedalSquad(Engine* engine, SceneObject* holder) {
     slotGrid(reserve, "ReserveSlot_", kReserveSlots, 120);
     popup->TextHelpReorder = content::label(
         "TextHelpReorder", editor, {.at = {0, -205, 0}, .size = {440, 70}, .fontSize = 17, .wrap = true});
-    SceneObject* done =
-        content::button("CloseEditSquad", editor, {.at = {0, -295, 0}, .size = {120, 60}, .owner = popup});
-    content::buttonLabel(done)->text = "OK";
+    closeButton(editor, popup, "CloseEditSquad");
     popup->HelperDrag = helperDrag(editor);
     editor->setActive(false);
     o->setActive(false);
