@@ -68,8 +68,12 @@ void buildGuardian(Engine* engine, SceneObject* holder) {
     popup->TextNextEffect = line("TextNextEffect", o, -16, 18, Color::white(), true, 56);
     pair(o, "HolderYour", -78, popup->TextYour, "TextYour", popup->TextYourToken, "TextYourToken");
     pair(o, "HolderCost", -114, popup->TextCost, "TextCost", popup->TextCostToken, "TextCostToken");
-    SceneObject* upgrade =
-        content::button("ButtonUpgrade", o, {.at = {0, -210, 0}, .size = {260, 66}, .owner = popup});
+    SceneObject* upgrade = content::button("ButtonUpgrade", o,
+                                           {.at = {0, -210, 0},
+                                            .size = {260, 66},
+                                            .owner = popup,
+                                            .color = Color::white(),
+                                            .sprite = "UI/button_plain_green"});
     popup->ButtonUpgrade = upgrade;
     popup->TextUpgrade = content::buttonLabel(upgrade);
     popup->ButtonClose = closeButton(o, popup, {198, 268, 0});

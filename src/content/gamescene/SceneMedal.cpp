@@ -30,10 +30,10 @@ using platform::Vec3;
 
 namespace {
 
+using content::kButton;
 using content::kPanel;
 using content::kPanelEdge;
 using content::kTitle;
-using content::kButton;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 const Color kRowBg{0.24f, 0.21f, 0.3f, 1};

@@ -26,10 +26,10 @@ using platform::Vec3;
 
 namespace {
 
+using content::kButton;
 using content::kPanel;
 using content::kPanelEdge;
 using content::kTitle;
-using content::kButton;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
 const Color kButtonBlue{0.27f, 0.45f, 0.8f, 1};

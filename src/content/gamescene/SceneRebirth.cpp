@@ -86,17 +86,23 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
     popup->ButtonRebirth = rebirth;
     popup->TextRebirth = content::buttonLabel(rebirth);
     // Both instant buttons share one place: the ticket's shows instead of the diamonds' when one is held.
-    SceneObject* instant = content::button(
-        "ButtonInstantRebirth", o,
-        {.at = {0, -205, 0}, .size = {280, 66}, .owner = popup, .color = Color{0.35f, 0.75f, 0.95f, 1}});
-    content::image("IconDiamond", instant, {.at = {-112, 0, 0}, .size = {34, 34}, .sprite = "UI/ui_diamond"});
+    // Their faces are tinted (white when the diamonds suffice), so they carry a picture of their own.
+    SceneObject* instant = content::button("ButtonInstantRebirth", o,
+                                           {.at = {0, -205, 0},
+                                            .size = {280, 66},
+                                            .owner = popup,
+                                            .color = Color::white(),
+                                            .sprite = "UI/button_plain_gold"});
     popup->ButtonInstantRebirth = instant;
     popup->TextInstantRebirth = content::buttonLabel(instant);
-    SceneObject* ticket = content::button(
-        "ButtonRebirthTicket", o,
-        {.at = {0, -205, 0}, .size = {280, 66}, .owner = popup, .color = Color{0.95f, 0.7f, 0.3f, 1}});
-    content::image("IconTicket", ticket,
-                   {.at = {-112, 0, 0}, .size = {34, 34}, .sprite = "UI/ticket_quick_rebirth"});
+    // A dark label on the gold face needs no outline.
+    if (auto* edge = instant->findChild("Text")->getComponent<platform::Outline>()) edge->setEnabled(false);
+    SceneObject* ticket = content::button("ButtonRebirthTicket", o,
+                                          {.at = {0, -205, 0},
+                                           .size = {280, 66},
+                                           .owner = popup,
+                                           .color = Color::white(),
+                                           .sprite = "UI/button_plain_blue"});
     popup->ButtonRebirthTicket = ticket;
     popup->TextRebirthTicket = content::buttonLabel(ticket);
     SceneObject* info =
