@@ -1,5 +1,7 @@
 #include "ui/PopupTutorial.h"
 
+#include <algorithm>
+
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "core/ExtensionMethod.h"
@@ -9,6 +11,7 @@
 #include "localization/LanguageManager.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -115,6 +118,31 @@ void heroineOnTop(Engine& engine, bool onTop) {
     hero->ChangeAnimation(onTop ? HeroPrefab::Idle : HeroPrefab::Running);
 }
 
+// Where the bubble stands beside `target`, in its parent's space: above it when the screen has room
+// there, else below it; moved sideways as far as it must to stay on the screen.
+platform::Vec3 besideOf(const SceneObject& bubble, const SceneObject& target) {
+    const SceneObject* parent = bubble.parent();
+    auto sizeOf = [](const SceneObject* o, platform::Vec2 fallback) {
+        const auto* r = o ? o->getComponent<platform::RectTransform>() : nullptr;
+        return r ? r->size : fallback;
+    };
+    const platform::Vec2 own = sizeOf(&bubble, {400, 128});
+    const platform::Vec2 room = sizeOf(parent, {540, 960});
+    // The target's size in the parent's units (its own rectangle through the scales between them).
+    const platform::Vec2 targetSize = sizeOf(&target, {64, 64});
+    const platform::Vec3 ts = target.worldScale(),
+                         ps = parent ? parent->worldScale() : platform::Vec3{1, 1, 1};
+    const float th = targetSize.y * (ps.y != 0 ? ts.y / ps.y : 1);
+    const platform::Vec3 at =
+        parent ? parent->inverseTransformPoint(target.worldPosition()) : target.worldPosition();
+    constexpr float gap = 14, margin = 6;
+    float y = at.y + th / 2 + gap + own.y / 2;
+    if (y + own.y / 2 > room.y / 2 - margin) y = at.y - th / 2 - gap - own.y / 2;
+    const float halfSpan = std::max(0.0f, room.x / 2 - own.x / 2 - margin);
+    const float x = std::clamp(at.x, -halfSpan, halfSpan);
+    return {x, y, 0};
+}
+
 bool isTapStep(const std::string& step) {
     return step == "start_game_2" || step == "loseboss" || step == "loseboss_2";
 }
@@ -160,6 +188,11 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
             if (whatTutorial == "upgrade_medal") e->ChangeTab("ButtonTabMedal");
         }
         bubble->setLocalPosition({step->x, step->y, 0});
+        // A step that points at a button stands beside it, never over it; the lost-boss bubble before
+        // the highlight shows stands where the next one will.
+        const Target anchor = step->target == Target::Hidden ? Target::FightBoss : step->target;
+        if (SceneObject* target = e && anchor != Target::Untouched ? targetObject(*e, anchor) : nullptr)
+            bubble->setLocalPosition(besideOf(*bubble, *target));
         if (SceneObject* black = BlackScreenPopup.get()) {
             black->setActive(step->blackScreen);
             if (step->blackScreen) black->setLocalPosition({-step->x, -step->y, 0});

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "battle/HeroPrefab.h"
@@ -5,11 +7,13 @@
 #include "data/MedalDog.h"
 #include "platform/ParticleSystem.h"
 #include "localization/LanguageManager.h"
+#include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupFeatureLocked.h"
 #include "platform/SpriteRenderer.h"
 #include "ui/PopupFixture.h"
+#include "ui/MedalPrefab.h"
 #include "ui/PopupMedalInfo.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
@@ -210,6 +214,52 @@ TEST_F(TutorialSteps, AStepOverAnotherPopupClosesTheOptionsAndTheMedalDetail) {
     tutorial->ShowPopup("rebirth");
     EXPECT_FALSE(engine->popupMedalInfo->gameObject()->activeSelf());
     EXPECT_TRUE(engine->TherePopup) << "the bubble's own";
+}
+
+// Each step that points at a button shows its bubble beside it, on the screen, never over the button.
+TEST_F(TutorialSteps, ABubbleStandsBesideTheButtonItPointsAt) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](const SceneObject* o) {
+        platform::Vec3 corners[4];
+        o->getComponent<platform::RectTransform>()->worldCorners(corners);
+        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const platform::Vec3& c : corners)
+            b = {std::min(b.left, c.x), std::min(b.bottom, c.y), std::max(b.right, c.x),
+                 std::max(b.top, c.y)};
+        return b;
+    };
+    const struct {
+        const char* step;
+        std::function<SceneObject*()> target;
+    } cases[] = {
+        {"use_skill", [&] { return engine->arrayButtonSkill[0]->gameObject(); }},
+        {"upgrade_medal",
+         [&] { return engine->arrayMedalPrefab[0]->gameObject()->findChild("ButtonUpgrade"); }},
+        {"loseboss_2", [&] { return engine->ButtonFightBoss.get(); }},
+        {"7_medal", [&] { return engine->ButtonReorder.get(); }},
+        {"rebirth", [&] { return engine->ButtonRebirth.get(); }},
+        {"guardian", [&] { return engine->ButtonTabGuardian.get(); }},
+        {"job", [&] { return engine->ButtonTabJob.get(); }},
+    };
+    const Box screen = boxOf(g->find("Canvas"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        tutorial->ShowPopup(c.step);
+        g->runSeconds(0.3); // past the pop-in
+        const Box bubble = boxOf(tutorial->gameObject());
+        const Box target = boxOf(c.target());
+        const bool apart = bubble.right <= target.left || target.right <= bubble.left ||
+                           bubble.top <= target.bottom || target.top <= bubble.bottom;
+        EXPECT_TRUE(apart) << "the bubble covers the button";
+        EXPECT_GE(bubble.left, screen.left);
+        EXPECT_LE(bubble.right, screen.right);
+        EXPECT_GE(bubble.bottom, screen.bottom);
+        EXPECT_LE(bubble.top, screen.top);
+        tutorial->HidePopup();
+    }
 }
 
 TEST_F(TutorialSteps, AStepLeavesAClosedMedalDetailAndTheBannerOfTheOpenPopupAlone) {

@@ -109,11 +109,11 @@ SceneObject* effect(const char* name, SceneObject* parent, Vec3 position, Color 
     return o;
 }
 
-// A flattened dark copy of the figure behind its feet, following its animation. Opaque, in the ground's
-// own shade, because a monster's set-up brings its shadow back to full alpha.
+// A copy of the figure pressed flat onto the ground at its feet, following its animation. Opaque, in
+// the ground's own shade, because a monster's set-up brings its shadow back to full alpha.
 SceneObject* shadowOf(SceneObject* figure, Vec3 position, int order) {
     SceneObject* shadow = sprite("Shadow", figure, position, nullptr, order);
-    shadow->setLocalScale({1, 0.4f, 1});
+    shadow->setLocalScale({1, 0.16f, 1});
     shadow->getComponent<platform::SpriteRenderer>()->color = Color{0.2f, 0.13f, 0.07f, 1};
     shadow->addComponent<UnitShadow>()->SpriteReference = figure->getComponent<platform::SpriteRenderer>();
     return shadow;
@@ -128,13 +128,14 @@ SceneObject* buildBattleField(Engine* engine) {
         engine->ArrayBackground.push_back(piece);
     }
 
-    SceneObject* heroObject = sprite("Hero", field, {-1.9f, 2.51f, 0}, "hero/pink_vessa_idle_1", 10);
+    // Right of the top-left button column, which would otherwise cover her.
+    SceneObject* heroObject = sprite("Hero", field, {-1.3f, 2.51f, 0}, "hero/pink_vessa_idle_1", 10);
     auto* hero = heroObject->addComponent<HeroPrefab>();
     hero->engine = engine;
     hero->ParticleDoubleAtkAds =
         effect("ParticleDoubleAtkAds", heroObject, {0, 0, 0}, {1, 0.3f, 0.2f, 1}, true);
-    // Placed as a monster's shadow is: h / 5 - h / 2 under the centre of a figure h = 1.6 tall.
-    shadowOf(heroObject, {0.2f, -0.48f, 1}, 9);
+    // At her feet, 0.66 under the centre of her 1.6 tall picture.
+    shadowOf(heroObject, {0.05f, -0.64f, 1}, 9);
     engine->Hero = hero;
     engine->ParticleDash = effect("ParticleDash", field, {-2.2f, 2.3f, 0}, {1, 1, 1, 0.8f}, true);
 
@@ -226,8 +227,12 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
     engine->BossBarWhite =
         image("BossBarWhite", top, {-60, 326, 0}, {200, 12}, nullptr, Color::white(), {0, 0.5f});
     engine->ButtonRunBoss = button("ButtonRunBoss", top, {210, 326, 0}, {90, 40}, "UI/button_run", engine);
+    // The FIGHT BOSS button slides 60 up out of view inside a window of its own height, so the slid-out
+    // button is clipped away instead of sitting on the buttons above it.
+    SceneObject* fightWindow = rect("FightBossWindow", top, {170, 205, 0}, {156, 56});
+    fightWindow->addComponent<platform::RectMask2D>();
     SceneObject* fight =
-        button("ButtonFightBoss", top, {170, 205, 0}, {150, 50}, "UI/button_fight_boss", engine);
+        button("ButtonFightBoss", fightWindow, {0, 0, 0}, {150, 50}, "UI/button_fight_boss", engine);
     engine->ButtonFightBoss = fight;
     engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18);
     // In the player's language from the start, not only from the first boss fight.
