@@ -12,14 +12,13 @@
 #include "data/Equipment.h"
 #include "data/ItemMedal.h"
 #include "data/PlayerDatabase.h"
+#include "events/EventRewards.h"
 #include "events/HalloweenManager.h"
 #include "events/PopupHalloween.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "ui/PopupCostumeInventory.h"
-#include "ui/PopupCraftingComplete.h"
 
 using platform::SceneObject;
 
@@ -127,23 +126,14 @@ void PrefabHalloweenReward::trade() {
     PlayerDatabase* pdb = e ? e->pdb : nullptr;
     if (!pdb) return;
     bool saveNow = false;
-    auto weapon = [&](void (Equipment::*make)(EngineHooks*), int slot) {
-        Equipment item;
-        (item.*make)(e);
-        pdb->arrayInventoryEquipment.push_back(item);
-        if (PopupCraftingComplete* complete = e->popupCraftingComplete.get())
-            complete->ShowPopup(pdb->arrayInventoryEquipment.back());
+    auto weapon = [&](EventRewards::EquipmentMaker make, int slot) {
+        EventRewards::GiveEquipment(*e, make);
         H::setHalloweenDatabase(slot, 1);
         saveNow = true;
     };
     if (keywordItem == "LittleWitchCostumeShop") {
-        Costume costume;
-        costume.ctr(Costume::enumCostumeName::LittleWitch);
-        pdb->ArrayCostume.push_back(costume);
-        if (PopupCostumeInventory* costumes = e->popupInventoryCostume.get()) costumes->ShowPopup();
         H::setHalloweenDatabase(H::hasBuyLittleWitchCostume, 1);
-        pdb->CalculateNewAttack();
-        e->RefreshAllMedalPrefab();
+        EventRewards::GiveCostume(*e, Costume::enumCostumeName::LittleWitch);
     } else if (keywordItem == "GoldWeaponShop") {
         weapon(&Equipment::ctrGoldEquipment, H::hasBuyGoldWeapon);
     } else if (keywordItem == "PurpleWeaponShop") {

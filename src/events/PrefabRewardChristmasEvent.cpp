@@ -11,6 +11,7 @@
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "events/ChristmasManager.h"
+#include "events/EventRewards.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/Random.h"
@@ -18,8 +19,6 @@
 #include "platform/Text.h"
 #include "ui/PopupInfoText.h"
 #include "ui/PopupRewardList.h"
-#include "ui/PopupCostumeInventory.h"
-#include "ui/PopupCraftingComplete.h"
 
 namespace {
 
@@ -125,13 +124,6 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
     if (!pdb) return {};
     const Tier& t = *tierOf(thisIndex);
     std::vector<objectReward> lines;
-    auto equipment = [&](void (Equipment::*make)(EngineHooks*)) {
-        Equipment item;
-        (item.*make)(engine);
-        pdb->arrayInventoryEquipment.push_back(item);
-        if (PopupCraftingComplete* complete = engine->popupCraftingComplete.get())
-            complete->ShowPopup(pdb->arrayInventoryEquipment.back());
-    };
     switch (thisIndex) {
     case 1:
     case 2:
@@ -141,10 +133,10 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
         lines.emplace_back(t.amount, t.picture, t.name);
         break;
     case 3:
-        equipment(&Equipment::ctrBlueEquipment);
+        EventRewards::GiveEquipment(*engine, &Equipment::ctrBlueEquipment);
         break;
     case 7:
-        equipment(&Equipment::ctrPurpleEquipment);
+        EventRewards::GiveEquipment(*engine, &Equipment::ctrPurpleEquipment);
         break;
     case 5:
     case 9:
@@ -181,15 +173,9 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
         pdb->quickRebirthTicket += t.amount;
         lines.emplace_back(t.amount, t.picture, t.name);
         break;
-    case 12: {
-        Costume costume;
-        costume.ctr(Costume::enumCostumeName::SnowWinter);
-        pdb->ArrayCostume.push_back(costume);
-        if (PopupCostumeInventory* costumes = engine->popupInventoryCostume.get()) costumes->ShowPopup();
-        pdb->CalculateNewAttack();
-        engine->RefreshAllMedalPrefab();
+    case 12:
+        EventRewards::GiveCostume(*engine, Costume::enumCostumeName::SnowWinter);
         break;
-    }
     default:
         break;
     }
