@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/ScrollRect.h"
 
 using namespace platform;
 
@@ -111,6 +112,33 @@ TEST_F(SdlEvents, TheMouseIsPointerZero) {
     mouse(SDL_MOUSEBUTTONUP, 300, 300);
     runtime->frame(1.0 / 60);
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"pressed", "released", "released anywhere"}));
+}
+
+TEST_F(SdlEvents, TheWheelScrollsTheViewUnderTheMouse) {
+    SceneObject* view = createObject("Scroll");
+    view->addComponent<RectTransform>()->size = Vec2{200, 200};
+    view->setLocalPosition(Vec3{300, 300, 0});
+    view->addComponent<Image>();
+    SceneObject* content = createObject("Content", view);
+    auto* rect = content->addComponent<RectTransform>();
+    rect->size = Vec2{200, 600};
+    rect->pivot = Vec2{0.5f, 1};
+    content->setLocalPosition(Vec3{0, 100, 0});
+    auto* scroll = view->addComponent<ScrollRect>();
+    scroll->content = rect;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 300;
+    move.motion.y = 960 - 300;
+    push(move);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2; // two notches towards the player: the list moves on
+    push(wheel);
+    runtime->frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 100 + 2 * ScrollRect::wheelStep);
 }
 
 TEST_F(SdlEvents, ClosingTheWindowQuits) {

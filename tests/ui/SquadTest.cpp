@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "core/Misc.h"
 #include "core/double_vintrel.h"
 #include "platform/ScriptPlayer.h"
+#include "platform/sdl/SdlBackend.h"
 #include "ui/PopupMedalInfo.h"
 #include "localization/LanguageManager.h"
+#include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Sprite.h"
@@ -240,4 +244,47 @@ TEST_F(SquadDrops, TheEditorTakesDropsOnTheTeamAndTheFirstReserveSlotAndWritesTh
     EXPECT_FALSE(squad()->editorOpen());
     row(0)->ButtonClick(row(0)->gameObject()->name);
     EXPECT_TRUE(squad()->editorOpen()) << "three names are not a full team";
+}
+
+// The window's own mouse: press on one slot, move, release on another, as SDL reports it.
+TEST_F(SquadDrops, AMouseDragInTheWindowSwapsTheTwoMedals) {
+    bootWithMedals(7);
+    ASSERT_TRUE(g->tap("ButtonReorder"));
+    g->runSeconds(0.2); // the popup has settled at its size
+    platform::SdlBackendOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    options.paceFrames = false;
+    platform::SdlBackend window(options);
+    g->runtime().setBackend(&window);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const auto screenOf = [](const PrefabMedalDraggable* s) {
+        return platform::Camera::main()->worldToScreenPoint(s->gameObject()->worldPosition());
+    };
+    const auto mouse = [](Uint32 type, platform::Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = 960 - static_cast<int>(at.y); // SDL counts y from the top
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = 960 - static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&e);
+    };
+    const platform::Vec2 from = screenOf(slot(reorder(), 7)), to = screenOf(slot(reorder(), 1));
+    const std::string reserve = pdb->ArrayMedal[7].nama, squadMedal = pdb->ArrayMedal[1].nama;
+    mouse(SDL_MOUSEBUTTONDOWN, from);
+    g->step();
+    for (int k = 1; k <= 6; ++k) {
+        mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(k) / 6.0f));
+        g->step();
+    }
+    mouse(SDL_MOUSEBUTTONUP, to);
+    g->step();
+    g->runtime().setBackend(&g->backend());
+    EXPECT_EQ(pdb->ArrayMedal[1].nama, reserve);
+    EXPECT_EQ(pdb->ArrayMedal[7].nama, squadMedal);
 }
