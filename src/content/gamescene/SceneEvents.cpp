@@ -37,6 +37,7 @@ using content::rect;
 
 const Color kWell{0.08f, 0.08f, 0.12f, 0.9f};
 const Color kCell{0.24f, 0.22f, 0.32f, 1};
+const Color kOpaque{0.13f, 0.12f, 0.19f, 1};
 const Color kHelp{0.27f, 0.45f, 0.8f, 1};
 const Color kClose{0.75f, 0.22f, 0.2f, 1};
 
@@ -71,10 +72,11 @@ void corner(const char* name, SceneObject* popup, Vec3 at, const char* sign, Col
 }
 
 // A popup body: a light edge around a dark panel that catches taps.
-SceneObject* body(const char* name, SceneObject* parent, Vec2 size) {
+// `lower` moves the panel down from the popup's centre.
+SceneObject* body(const char* name, SceneObject* parent, Vec2 size, float lower = 0) {
     SceneObject* o = rect(name, parent, {0, 0, 0}, size);
-    picture("Edge", o, {0, 0, 0}, {size.x + 6, size.y + 6}, nullptr, kPanelEdge)->raycastTarget = true;
-    picture("ImageBg", o, {0, 0, 0}, size, nullptr, kPanel)->raycastTarget = true;
+    picture("Edge", o, {0, -lower, 0}, {size.x + 6, size.y + 6}, nullptr, kPanelEdge)->raycastTarget = true;
+    picture("ImageBg", o, {0, -lower, 0}, size, nullptr, kPanel)->raycastTarget = true;
     return o;
 }
 
@@ -127,7 +129,7 @@ void buildReveal(ChristmasManager* m, SceneObject* top) {
 }
 
 void buildCollection(ChristmasManager* m, SceneObject* popup) {
-    SceneObject* grid = rect("HolderToys", popup, {0, -70, 0}, {440, 440});
+    SceneObject* grid = rect("HolderToys", popup, {0, -112, 0}, {440, 440});
     picture("ToysBg", grid, {0, 0, 0}, {440, 440}, nullptr, kWell);
     for (int i = 0; i < ChristmasManager::toyKinds; ++i) {
         const std::string name = "PrefabToysChristmasEvent_" + std::to_string(i + 1);
@@ -143,19 +145,19 @@ void buildCollection(ChristmasManager* m, SceneObject* popup) {
 
 void buildTierPanel(ChristmasManager* m, SceneObject* popup) {
     // The panel is its own backdrop: a tap on it, outside the claim buttons, closes it.
-    SceneObject* panel = tappable("PopupCheckReward", popup, {0, 0, 0}, {510, 840}, nullptr, m, kPanel);
+    SceneObject* panel = tappable("PopupCheckReward", popup, {0, -22, 0}, {510, 790}, nullptr, m, kOpaque);
     m->PopupCheckReward = panel;
     m->TextUnlockedReward =
-        words("TextUnlockedReward", panel, {0, 388, 0}, {480, 36}, 24, TextAnchor::MiddleCenter, kTitle);
-    platform::Image* barBg = picture("ProgressUnlockBg", panel, {0, 354, 0}, {440, 18}, nullptr, kWell);
+        words("TextUnlockedReward", panel, {0, 364, 0}, {480, 36}, 24, TextAnchor::MiddleCenter, kTitle);
+    platform::Image* barBg = picture("ProgressUnlockBg", panel, {0, 332, 0}, {440, 18}, nullptr, kWell);
     m->ProgressUnlockBar = picture("ProgressUnlockBar", barBg->gameObject(), {-220, 0, 0}, {440, 18}, nullptr,
                                    {0.35f, 0.8f, 0.35f, 1}, {0, 0.5f})
                                ->gameObject();
     for (int tier = 1; tier <= ChristmasManager::tierCount; ++tier) {
         const std::string name = "PrefabRewardChristmasEvent_" + std::to_string(tier);
         SceneObject* o =
-            rect(name.c_str(), panel, {0, 346.0f - 58.0f * static_cast<float>(tier), 0}, {490, 54});
-        picture("RowBg", o, {0, 0, 0}, {490, 54}, nullptr, kCell);
+            rect(name.c_str(), panel, {0, 326.0f - 56.0f * static_cast<float>(tier), 0}, {490, 52});
+        picture("RowBg", o, {0, 0, 0}, {490, 52}, nullptr, kCell);
         auto* row = o->addComponent<PrefabRewardChristmasEvent>();
         row->thisIndex = tier;
         const std::string sprite = PrefabRewardChristmasEvent::Picture(tier);
@@ -176,19 +178,19 @@ void buildWorkshop(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
         tappable("ButtonChristmasEvent", buttons, {228, 230, 0}, {64, 64}, "UI/button_christmas", m);
     m->ButtonChristmasEvent->setActive(false);
 
-    SceneObject* popup = body("PopupChristmasEvent", canvas, {510, 840});
+    SceneObject* popup = body("PopupChristmasEvent", canvas, {510, 790}, 22);
     m->PopupChristmasEvent = popup;
     m->TextTitleChristmasEvent =
-        words("TextTitleChristmasEvent", popup, {0, 390, 0}, {380, 40}, 28, TextAnchor::MiddleCenter, kTitle);
-    corner("ButtonInfoChristmasEvent", popup, {-220, 390, 0}, "?", kHelp, m);
-    corner("ButtonCloseChristmasEvent", popup, {220, 390, 0}, "X", kClose, m);
-    SceneObject* top = rect("HolderTop", popup, {0, 252, 0}, {480, 190});
+        words("TextTitleChristmasEvent", popup, {0, 344, 0}, {380, 40}, 28, TextAnchor::MiddleCenter, kTitle);
+    corner("ButtonInfoChristmasEvent", popup, {-220, 344, 0}, "?", kHelp, m);
+    corner("ButtonCloseChristmasEvent", popup, {220, 344, 0}, "X", kClose, m);
+    SceneObject* top = rect("HolderTop", popup, {0, 214, 0}, {480, 190});
     buildProduceChoices(m, top);
     buildProcess(m, top);
     buildReveal(m, top);
     buildCollection(m, popup);
     SceneObject* check =
-        tappable("ButtonCheckReward", popup, {0, -350, 0}, {240, 56}, "UI/button_plain_gold", m);
+        tappable("ButtonCheckReward", popup, {0, -374, 0}, {240, 56}, "UI/button_plain_gold", m);
     m->TextCheckReward = words("TextCheckReward", check, {0, 0, 0}, {236, 50}, 22);
     buildTierPanel(m, popup);
     popup->setActive(false);
