@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Refs.h"
 #include "battle/Engine.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::ScaleIn | PopupSteps::Banner;
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 // The share of the roll's [0, 100) that falls in [from, to).
 long long band(long long from, long long to) {
@@ -47,11 +44,11 @@ void PopupCraftingChoice::onUpdate() {
 void PopupCraftingChoice::ShowPopup() {
     shown = true;
     PopupSteps::Show(gameObject(), engine.get(), kSteps & ~PopupSteps::Banner);
-    setText(TextTitle, LanguageManager::GetStringUI("CRAFTING"));
-    setText(TextInfo, LanguageManager::GetStringUI("craftingInfo"));
-    setText(TextHour1, LanguageManager::GetStringUI("1 Hour"));
-    setText(TextHour4, LanguageManager::GetStringUI("4 Hour"));
-    setText(TextHour8, LanguageManager::GetStringUI("8 Hour"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI("CRAFTING"));
+    refs::setText(TextInfo, LanguageManager::GetStringUI("craftingInfo"));
+    refs::setText(TextHour1, LanguageManager::GetStringUI("1 Hour"));
+    refs::setText(TextHour4, LanguageManager::GetStringUI("4 Hour"));
+    refs::setText(TextHour8, LanguageManager::GetStringUI("8 Hour"));
     PopupSteps::Show(nullptr, nullptr, PopupSteps::Banner);
 }
 

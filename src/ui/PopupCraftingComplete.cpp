@@ -1,5 +1,6 @@
 #include "ui/PopupCraftingComplete.h"
 
+#include "core/Refs.h"
 #include "core/AssetManager.h"
 #include "data/Equipment.h"
 #include "localization/LanguageManager.h"
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::ScaleIn;
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 } // namespace
 
@@ -33,8 +30,8 @@ void PopupCraftingComplete::ShowPopup(const Equipment& what) {
 void PopupCraftingComplete::ShowPopup(const Equipment& what, const std::string& title) {
     shown = true;
     PopupSteps::Show(gameObject(), engine.get(), kSteps);
-    setText(TextTitle, LanguageManager::GetStringUI(title));
-    setText(TextThanks, LanguageManager::GetStringUI("THANKS"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI(title));
+    refs::setText(TextThanks, LanguageManager::GetStringUI("THANKS"));
     const platform::Color colour = what.getRarityColor();
     if (platform::Text* t = TextNama.get()) {
         t->text = what.GetName();
@@ -42,8 +39,8 @@ void PopupCraftingComplete::ShowPopup(const Equipment& what, const std::string& 
     }
     if (platform::Image* bg = ImageBg.get()) bg->color = colour;
     if (platform::Image* item = ImageItem.get()) item->sprite = AssetManager::GetSprite(what.SpriteName);
-    setText(TextInfo, LanguageManager::GetStringUI("Level") + " " + std::to_string(what.level) + "\n" +
-                          what.getInfoString(false));
+    refs::setText(TextInfo, LanguageManager::GetStringUI("Level") + " " + std::to_string(what.level) + "\n" +
+                                what.getInfoString(false));
 }
 
 void PopupCraftingComplete::HidePopup() {

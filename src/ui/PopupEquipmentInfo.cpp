@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Refs.h"
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
@@ -30,18 +31,6 @@ constexpr unsigned kSteps =
 
 std::string ui(const char* key) {
     return LanguageManager::GetStringUI(key);
-}
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
-
-void setActive(const platform::Ref<platform::SceneObject>& o, bool active) {
-    if (platform::SceneObject* obj = o.get()) obj->setActive(active);
-}
-
-template <class T> void setActive(const platform::Ref<T>& c, bool active) {
-    if (T* component = c.get()) component->gameObject()->setActive(active);
 }
 
 // The weapon-set line of the status: the count of worn items of this item's set and that count's
@@ -106,23 +95,23 @@ void PopupEquipmentInfo::ShowPopup(Equipment* what) {
         ExtensionMethod::ClearAllTween(holder);
         holder->setLocalPosition({0, 0, 0});
     }
-    setActive(HolderRefine, false);
-    setActive(ButtonChange, true);
-    setActive(ButtonRefine, true);
-    setActive(BgNormal, true);
-    setActive(BgRefine, false);
+    refs::setActive(HolderRefine, false);
+    refs::setActive(ButtonChange, true);
+    refs::setActive(ButtonRefine, true);
+    refs::setActive(BgNormal, true);
+    refs::setActive(BgRefine, false);
     const bool empty = !what || what->nama.empty();
-    setActive(ButtonReroll, !empty);
-    setText(TextTitle, ui("EQUIPMENT"));
-    setText(TextRefine, ui("REFINE"));
-    setText(TextChange, ui("CHANGE"));
-    setText(TextReroll, ui("RE-ROLL"));
-    setActive(TextNama, !empty);
-    setActive(ImageItem, !empty);
-    setActive(TextLevel, !empty);
-    setActive(ButtonRefine, !empty);
-    setActive(ParticleChange, empty);
-    setActive(TextStatus, !empty);
+    refs::setActive(ButtonReroll, !empty);
+    refs::setText(TextTitle, ui("EQUIPMENT"));
+    refs::setText(TextRefine, ui("REFINE"));
+    refs::setText(TextChange, ui("CHANGE"));
+    refs::setText(TextReroll, ui("RE-ROLL"));
+    refs::setActive(refs::objectOf(TextNama), !empty);
+    refs::setActive(refs::objectOf(ImageItem), !empty);
+    refs::setActive(refs::objectOf(TextLevel), !empty);
+    refs::setActive(ButtonRefine, !empty);
+    refs::setActive(ParticleChange, empty);
+    refs::setActive(refs::objectOf(TextStatus), !empty);
     if (empty) return;
     setColours(false);
     RefreshEquipmentInfo(false);
@@ -151,12 +140,12 @@ void PopupEquipmentInfo::RefreshEquipmentInfo(bool useRefineExp) {
     }
     if (platform::Image* bg = BgItem.get()) bg->color = colour;
     if (platform::Image* image = ImageItem.get()) image->sprite = AssetManager::GetSprite(item->SpriteName);
-    setText(TextLevel, ui("Level") + " " + std::to_string(item->getLevel(useRefineExp)) + "\n" + ui("Exp") +
-                           ": " + NumberFormat::n0Float(item->getExp(useRefineExp)) + "/" +
-                           NumberFormat::floatText(item->maxExp));
-    setActive(TextStatus, true);
-    setText(TextStatus,
-            item->getInfoString(useRefineExp, e->pdb->skillEnhancedWeaponsNumber) + setLine(*item, *e->pdb));
+    refs::setText(TextLevel, ui("Level") + " " + std::to_string(item->getLevel(useRefineExp)) + "\n" +
+                                 ui("Exp") + ": " + NumberFormat::n0Float(item->getExp(useRefineExp)) + "/" +
+                                 NumberFormat::floatText(item->maxExp));
+    refs::setActive(refs::objectOf(TextStatus), true);
+    refs::setText(TextStatus, item->getInfoString(useRefineExp, e->pdb->skillEnhancedWeaponsNumber) +
+                                  setLine(*item, *e->pdb));
 }
 
 void PopupEquipmentInfo::ShowRefineMenu() {
@@ -165,15 +154,15 @@ void PopupEquipmentInfo::ShowRefineMenu() {
     PlayerDatabase& pdb = *e->pdb;
     if (platform::SceneObject* holder = HolderEquipment.get())
         ExtensionMethod::MoveTo(holder, {0, 120}, 0.2f);
-    setActive(HolderRefine, true);
-    setActive(ButtonRefine, false);
-    setActive(ButtonChange, false);
-    setActive(ButtonReroll, false);
-    setActive(BgRefine, true);
-    setActive(BgNormal, false);
-    setText(TextTitleRefine, ui("REFINE MATERIALS"));
-    setText(TextStartRefine, ui("REFINE"));
-    setText(TextCancel, ui("CANCEL"));
+    refs::setActive(HolderRefine, true);
+    refs::setActive(ButtonRefine, false);
+    refs::setActive(ButtonChange, false);
+    refs::setActive(ButtonReroll, false);
+    refs::setActive(BgRefine, true);
+    refs::setActive(BgNormal, false);
+    refs::setText(TextTitleRefine, ui("REFINE MATERIALS"));
+    refs::setText(TextStartRefine, ui("REFINE"));
+    refs::setText(TextCancel, ui("CANCEL"));
 
     arrayRefineMaterials.clear();
     thisEquipment->clearRefineMaterial();
@@ -188,7 +177,7 @@ void PopupEquipmentInfo::ShowRefineMenu() {
     int stones = 0;
     for (const Equipment& item : pdb.arrayInventoryEquipment)
         if (item.isRefineStone) ++stones;
-    setActive(HolderSelectRefineStone, stones >= 20);
+    refs::setActive(HolderSelectRefineStone, stones >= 20);
 }
 
 void PopupEquipmentInfo::bindCell(platform::SceneObject* cell, int index) {
@@ -256,12 +245,12 @@ void PopupEquipmentInfo::startRefine() {
 
 void PopupEquipmentInfo::cancelRefine() {
     if (platform::SceneObject* holder = HolderEquipment.get()) ExtensionMethod::MoveTo(holder, {0, 0}, 0.2f);
-    setActive(HolderRefine, false);
-    setActive(ButtonRefine, true);
-    setActive(ButtonChange, true);
-    setActive(ButtonReroll, true);
-    setActive(BgNormal, true);
-    setActive(BgRefine, false);
+    refs::setActive(HolderRefine, false);
+    refs::setActive(ButtonRefine, true);
+    refs::setActive(ButtonChange, true);
+    refs::setActive(ButtonReroll, true);
+    refs::setActive(BgNormal, true);
+    refs::setActive(BgRefine, false);
     setColours(false);
     arrayRefineMaterials.clear();
     picked.clear();
@@ -271,7 +260,7 @@ void PopupEquipmentInfo::cancelRefine() {
 }
 
 void PopupEquipmentInfo::ShowParticleChange() {
-    if (!thisEquipment || thisEquipment->nama.empty()) setActive(ParticleChange, true);
+    if (!thisEquipment || thisEquipment->nama.empty()) refs::setActive(ParticleChange, true);
 }
 
 void PopupEquipmentInfo::ButtonClick(const std::string& what) {
@@ -281,7 +270,7 @@ void PopupEquipmentInfo::ButtonClick(const std::string& what) {
     } else if (what == "ButtonChange") {
         if (e)
             if (PopupEquipmentInventory* inventory = e->popupEquipmentInventory.get()) inventory->ShowPopup();
-        setActive(ParticleChange, false);
+        refs::setActive(ParticleChange, false);
         SoundManager::playAudio("sfxClick");
     } else if (what == "ButtonRefine") {
         ShowRefineMenu();

@@ -1,5 +1,6 @@
 #include "ui/PopupRerollEquipment.h"
 
+#include "core/Refs.h"
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::ScaleIn;
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 } // namespace
 
@@ -44,8 +41,8 @@ void PopupRerollEquipment::RefreshPopup(Equipment* what) {
     thisEquipment = what;
     Engine* e = engine.get();
     if (!what || !e || !e->pdb) return;
-    setText(TextTitle, LanguageManager::GetStringUI("RE-ROLL EQUIPMENT"));
-    setText(TextReroll, LanguageManager::GetStringUI("RE-ROLL"));
+    refs::setText(TextTitle, LanguageManager::GetStringUI("RE-ROLL EQUIPMENT"));
+    refs::setText(TextReroll, LanguageManager::GetStringUI("RE-ROLL"));
     const platform::Color colour = what->getRarityColor();
     if (platform::Text* t = TextNama.get()) {
         t->text = what->GetName();
@@ -67,8 +64,8 @@ void PopupRerollEquipment::RefreshPopup(Equipment* what) {
     default:
         break;
     }
-    setText(TextInfo, info + "\n" + what->getInfoString(false));
-    setText(TextDiamond, std::to_string(e->pdb->playerDiamond));
+    refs::setText(TextInfo, info + "\n" + what->getInfoString(false));
+    refs::setText(TextDiamond, std::to_string(e->pdb->playerDiamond));
     if (platform::Text* t = TextNotEnough.get()) t->gameObject()->setActive(false);
 }
 
