@@ -95,11 +95,7 @@ void PopupEquipmentInfo::ShowPopup(Equipment* what) {
         ExtensionMethod::ClearAllTween(holder);
         holder->setLocalPosition({0, 0, 0});
     }
-    refs::setActive(HolderRefine, false);
-    refs::setActive(ButtonChange, true);
-    refs::setActive(ButtonRefine, true);
-    refs::setActive(BgNormal, true);
-    refs::setActive(BgRefine, false);
+    showPicker(false);
     const bool empty = !what || what->nama.empty();
     refs::setActive(ButtonReroll, !empty);
     refs::setText(TextTitle, ui("EQUIPMENT"));
@@ -120,6 +116,15 @@ void PopupEquipmentInfo::ShowPopup(Equipment* what) {
 void PopupEquipmentInfo::HidePopup() {
     shown = false;
     PopupSteps::Hide(gameObject(), engine.get(), kSteps, BlackScreenPopup.get());
+}
+
+void PopupEquipmentInfo::showPicker(bool open) {
+    refs::setActive(HolderRefine, open);
+    refs::setActive(ButtonRefine, !open);
+    refs::setActive(ButtonChange, !open);
+    refs::setActive(ButtonReroll, !open);
+    refs::setActive(BgRefine, open);
+    refs::setActive(BgNormal, !open);
 }
 
 void PopupEquipmentInfo::setColours(bool preview) {
@@ -154,12 +159,7 @@ void PopupEquipmentInfo::ShowRefineMenu() {
     PlayerDatabase& pdb = *e->pdb;
     if (platform::SceneObject* holder = HolderEquipment.get())
         ExtensionMethod::MoveTo(holder, {0, 120}, 0.2f);
-    refs::setActive(HolderRefine, true);
-    refs::setActive(ButtonRefine, false);
-    refs::setActive(ButtonChange, false);
-    refs::setActive(ButtonReroll, false);
-    refs::setActive(BgRefine, true);
-    refs::setActive(BgNormal, false);
+    showPicker(true);
     refs::setText(TextTitleRefine, ui("REFINE MATERIALS"));
     refs::setText(TextStartRefine, ui("REFINE"));
     refs::setText(TextCancel, ui("CANCEL"));
@@ -245,12 +245,7 @@ void PopupEquipmentInfo::startRefine() {
 
 void PopupEquipmentInfo::cancelRefine() {
     if (platform::SceneObject* holder = HolderEquipment.get()) ExtensionMethod::MoveTo(holder, {0, 0}, 0.2f);
-    refs::setActive(HolderRefine, false);
-    refs::setActive(ButtonRefine, true);
-    refs::setActive(ButtonChange, true);
-    refs::setActive(ButtonReroll, true);
-    refs::setActive(BgNormal, true);
-    refs::setActive(BgRefine, false);
+    showPicker(false);
     setColours(false);
     arrayRefineMaterials.clear();
     picked.clear();

@@ -71,6 +71,8 @@ class PopupEquipmentInfo : public ClickableGenericButton {
     Equipment* entry(int index) const;
 
   private:
+    // The material picker with its background, or the item's buttons with theirs.
+    void showPicker(bool open);
     void setColours(bool preview);
     void bindCell(platform::SceneObject* cell, int index);
     void startRefine();
