@@ -309,3 +309,37 @@ TEST_F(EquipmentScreens, ReRollsCostTwentyDiamondsAndKeepTheRarity) {
     EXPECT_TRUE(shown(info()));
     EXPECT_FALSE(engine->TherePopup);
 }
+
+// A long inventory makes only the rows in view; scrolling binds the rows that come into view to the
+// items further down, and equipping from a scrolled list takes the item shown.
+TEST_F(EquipmentScreens, ALongInventoryReusesTheRowsInViewAsItScrolls) {
+    bootEquipment([&](PlayerDatabase& r) {
+        for (int i = 0; i < 300; ++i)
+            r.arrayInventoryEquipment.push_back(item("Club", Rarity::Common, i + 1));
+    });
+    engine->ShowEquipment(0, 0);
+    info()->ButtonClick("ButtonChange");
+    ListRowsWindow* window = inventory()->Rows.get();
+    platform::SceneObject* content = inventory()->InventoryContent.get();
+    const int made = content->childCount();
+    EXPECT_LE(made, 8);
+    EXPECT_EQ(rows().front()->getThisEquipment(), 0);
+
+    const platform::Vec3 top = content->localPosition();
+    content->setLocalPosition({top.x, top.y + window->padding + 100 * window->cellPitch.y, top.z});
+    g->step();
+    EXPECT_EQ(window->getFirstLine(), 100);
+    EXPECT_EQ(content->childCount(), made) << "no row is made while scrolling";
+    const auto list = rows();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front()->getThisEquipment(), 100);
+    EXPECT_EQ(textOf(list.front()->TextLevel).rfind(words("Level") + " 101\n", 0), 0u);
+    list.front()->ButtonClick("ButtonEquip");
+    EXPECT_EQ(pdb->arrayEquipment[0].level, 101);
+    EXPECT_EQ(pdb->arrayInventoryEquipment.size(), 299u);
+
+    // Opened again, the list starts from the top.
+    info()->ButtonClick("ButtonChange");
+    EXPECT_EQ(window->getFirstLine(), 0);
+    EXPECT_EQ(rows().front()->getThisEquipment(), 0);
+}
