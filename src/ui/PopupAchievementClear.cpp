@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/PopupSteps.h"
 
 template <class F> void PopupAchievementClear::eachPart(F&& f) {
     platform::Component* parts[] = {ImageBg.get(),          TextTitle.get(),  TextNamaAchievement.get(),
@@ -30,6 +31,7 @@ void PopupAchievementClear::ShowPopup(const Achievement& what) {
     shown = true;
     gameObject()->setLocalPosition({0, -diffY, 0});
     gameObject()->setActive(true);
+    PopupSteps::BringToFront(gameObject());
 
     refs::setText(TextTitle, LanguageManager::GetStringUI("ACHIEVEMENT COMPLETE!!"));
     refs::setText(TextNamaAchievement, LanguageManager::GetStringUI(what.nama) + "\n" +

@@ -8,6 +8,7 @@
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "ui/PopupAchievement.h"
 #include "ui/PopupAchievementClear.h"
 #include "ui/PrefabAchievement.h"
@@ -196,6 +197,9 @@ TEST_F(AchievementScreens, ToastLeavesAfterThreeAndAHalfSecondsAndASecondClearRe
     Achievement& second = *find(pdb, Kind::gold_2);
     toast()->ShowPopup(first);
     EXPECT_NEAR(toast()->gameObject()->localPosition().y, -50.0f, 1e-4f);
+    auto* front = toast()->getComponent<platform::Canvas>();
+    ASSERT_NE(front, nullptr) << "drawn over the battle's numbers and effects";
+    EXPECT_GT(front->sortingOrder, 0);
     g->runSeconds(0.6);
     EXPECT_NEAR(toast()->gameObject()->localPosition().y, 0.0f, 1e-3f) << "slid in";
     g->runSeconds(2.4);
