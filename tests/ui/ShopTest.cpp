@@ -247,6 +247,9 @@ TEST_F(ShopFixture, TheFirstOpeningDrawsThreeDistinctKindsAndTheOfferStands) {
     openShop([](PlayerDatabase& r) { r.rebirthCounter = 2; });
     EXPECT_EQ(colorOf(items()->ButtonTabShopItem.get()), (platform::Color{1, 1, 1, 1}));
     ASSERT_EQ(platform::Settings::getInt("hasUnlockedShopItemManager"), 0);
+    g->runSeconds(1.0);
+    EXPECT_EQ(pdb->cooldownRefreshShopItem, 0) << "nothing drawn before the first opening";
+    EXPECT_TRUE(pdb->ArrayShopItem.empty());
     items()->ButtonClick("ButtonShopItemTab");
     ASSERT_EQ(pdb->ArrayShopItem.size(), 3u);
     std::set<Kind> kinds;

@@ -265,6 +265,8 @@ void buildItemShop(Engine* engine) {
         slot->TextHarga = priceTag(buy);
         manager->ArrayPrefabShopItem.push_back(slot);
     }
+    // Hidden until first shown, so the countdown starts with the first opening.
+    panel->setActive(false);
     engine->shopItemManager = manager;
 }
 
