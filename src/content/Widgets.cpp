@@ -1,5 +1,7 @@
 #include "content/Widgets.h"
 
+#include <string_view>
+
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
@@ -37,6 +39,17 @@ platform::SceneObject* button(const char* name, platform::SceneObject* parent, c
 platform::Text* buttonLabel(platform::SceneObject* button) {
     platform::SceneObject* text = button ? button->findChild("Text") : nullptr;
     return text ? text->getComponent<platform::Text>() : nullptr;
+}
+
+platform::SceneObject* corner(const char* name, platform::SceneObject* parent, const CornerOptions& o) {
+    const bool closes = std::string_view(o.sign) == "X";
+    platform::SceneObject* b = button(name, parent,
+                                      {.at = o.at,
+                                       .size = {o.size, o.size},
+                                       .owner = o.owner,
+                                       .color = closes ? platform::Color{0.72f, 0.3f, 0.36f, 1} : kButton});
+    buttonLabel(b)->text = o.sign;
+    return b;
 }
 
 platform::SceneObject* panel(const char* name, platform::SceneObject* parent, platform::Vec2 size,

@@ -15,6 +15,10 @@ class Text;
 
 namespace content {
 
+// Figures (gold, tokens, costs) and the softer secondary lines of a popup.
+inline const platform::Color kGold{1.0f, 0.9f, 0.45f, 1};
+inline const platform::Color kSoft{0.8f, 0.95f, 0.8f, 1};
+
 struct ImageOptions {
     platform::Vec3 at{};
     platform::Vec2 size{100, 100};
@@ -51,6 +55,15 @@ struct ButtonOptions {
 platform::SceneObject* button(const char* name, platform::SceneObject* parent, const ButtonOptions& o);
 // The label of a button made above, or nullptr.
 platform::Text* buttonLabel(platform::SceneObject* button);
+
+// A small square button in a popup's corner that carries a sign instead of words: "X" closes, "?" helps.
+struct CornerOptions {
+    platform::Vec3 at{};
+    ClickableGenericButton* owner = nullptr;
+    const char* sign = "X";
+    float size = 48;
+};
+platform::SceneObject* corner(const char* name, platform::SceneObject* parent, const CornerOptions& o);
 
 // A panel with a thin light edge: the body of every popup. Catches taps.
 platform::SceneObject* panel(const char* name, platform::SceneObject* parent, platform::Vec2 size,

@@ -21,18 +21,11 @@ using platform::TextAnchor;
 
 namespace {
 
-// Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
-const Color kClose{0.72f, 0.3f, 0.36f, 1};
-const Color kGold{1.0f, 0.9f, 0.45f, 1};
-const Color kSoft{0.8f, 0.95f, 0.8f, 1};
-const Color kCell{1, 1, 1, 0.1f};
+using content::kGold;
+using content::kSoft;
 
-SceneObject* closeButton(SceneObject* parent, ClickableGenericButton* owner, platform::Vec3 at) {
-    SceneObject* b =
-        content::button("ButtonClose", parent, {.at = at, .size = {48, 48}, .owner = owner, .color = kClose});
-    content::buttonLabel(b)->text = "X";
-    return b;
-}
+// Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
+const Color kCell{1, 1, 1, 0.1f};
 
 platform::Text* line(const char* name, SceneObject* parent, float y, int fontSize,
                      Color color = Color::white(), bool wrap = false, float height = 30) {
@@ -76,7 +69,7 @@ void buildGuardian(Engine* engine, SceneObject* holder) {
                                             .sprite = "UI/button_plain_green"});
     popup->ButtonUpgrade = upgrade;
     popup->TextUpgrade = content::buttonLabel(upgrade);
-    popup->ButtonClose = closeButton(o, popup, {198, 268, 0});
+    popup->ButtonClose = content::corner("ButtonClose", o, {.at = {198, 268, 0}, .owner = popup});
     o->setActive(false);
     engine->popupGuardian = popup;
 }
@@ -112,7 +105,7 @@ void buildSummon(Engine* engine, SceneObject* holder) {
         content::button("ButtonChoose", o, {.at = {0, -210, 0}, .size = {260, 66}, .owner = popup});
     popup->ButtonChoose = choose;
     popup->TextChoose = content::buttonLabel(choose);
-    closeButton(o, popup, {208, 268, 0});
+    content::corner("ButtonClose", o, {.at = {208, 268, 0}, .owner = popup});
     o->setActive(false);
     engine->popupSummon = popup;
 }

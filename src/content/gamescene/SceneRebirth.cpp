@@ -17,18 +17,10 @@ using platform::TextAnchor;
 
 namespace {
 
-// Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
-const Color kClose{0.72f, 0.3f, 0.36f, 1};
-const Color kGold{1.0f, 0.9f, 0.45f, 1};
-const Color kSoft{0.8f, 0.95f, 0.8f, 1};
+using content::kGold;
+using content::kSoft;
 
-SceneObject* closeButton(const char* name, SceneObject* parent, ClickableGenericButton* owner,
-                         platform::Vec3 at) {
-    SceneObject* b =
-        content::button(name, parent, {.at = at, .size = {48, 48}, .owner = owner, .color = kClose});
-    content::buttonLabel(b)->text = "X";
-    return b;
-}
+// Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 
 void buildQuickRebirth(PopupRebirth* popup, SceneObject* parent) {
     // Behind the panel a dim backdrop that closes it when tapped.
@@ -47,7 +39,7 @@ void buildQuickRebirth(PopupRebirth* popup, SceneObject* parent) {
     SceneObject* go =
         content::button("ButtonQuickRebirth", body, {.at = {0, -120, 0}, .size = {240, 64}, .owner = popup});
     popup->TextContinue = content::buttonLabel(go);
-    closeButton("ButtonCloseHidden", body, popup, {198, 168, 0});
+    content::corner("ButtonCloseHidden", body, {.at = {198, 168, 0}, .owner = popup});
     popup->popupHidden = bg;
     bg->setActive(false);
 }
@@ -105,10 +97,8 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
                                            .sprite = "UI/button_plain_blue"});
     popup->ButtonRebirthTicket = ticket;
     popup->TextRebirthTicket = content::buttonLabel(ticket);
-    SceneObject* info =
-        content::button("ButtonInfoInstant", o, {.at = {180, -205, 0}, .size = {44, 44}, .owner = popup});
-    content::buttonLabel(info)->text = "?";
-    popup->ButtonClose = closeButton("ButtonClose", o, popup, {208, 308, 0});
+    content::corner("ButtonInfoInstant", o, {.at = {180, -205, 0}, .owner = popup, .sign = "?", .size = 44});
+    popup->ButtonClose = content::corner("ButtonClose", o, {.at = {208, 308, 0}, .owner = popup});
     popup->ParticleRebirth =
         content::burst("ParticleRebirth", o, {.color = Color{1, 1, 0.8f, 1}, .looping = true});
     buildQuickRebirth(popup, o);
@@ -129,7 +119,7 @@ void buildStats(Engine* engine, SceneObject* holder) {
                                        .anchor = TextAnchor::UpperLeft,
                                        .wrap = true,
                                        .pivot = {0, 1}});
-    closeButton("ButtonClose", o, popup, {198, 348, 0});
+    content::corner("ButtonClose", o, {.at = {198, 348, 0}, .owner = popup});
     o->setActive(false);
     engine->popupVessaStats = popup;
 }

@@ -59,14 +59,6 @@ platform::Text* heading(const char* name, SceneObject* parent, float y, int font
                           {.at = {0, y, 0}, .size = {440, 30}, .fontSize = fontSize, .color = color});
 }
 
-SceneObject* closeButton(SceneObject* parent, ClickableGenericButton* owner, const char* name = "ButtonClose",
-                         Vec3 at = {218, 348, 0}) {
-    SceneObject* b = content::button(
-        name, parent, {.at = at, .size = {48, 48}, .owner = owner, .color = Color{0.72f, 0.3f, 0.36f, 1}});
-    content::buttonLabel(b)->text = "X";
-    return b;
-}
-
 SceneObject* helperDrag(SceneObject* parent) {
     SceneObject* helper =
         content::image("HelperDrag", parent, {.size = {kSlotSize, kSlotSize}})->gameObject();
@@ -99,7 +91,7 @@ void buildReorder(Engine* engine, SceneObject* holder) {
                                          .sprite = "UI/button_plain_green"});
     popup->ButtonEditTeam = edit;
     popup->TextEditTeam = content::buttonLabel(edit);
-    closeButton(o, popup);
+    content::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
     popup->HelperDrag = helperDrag(o);
     o->setActive(false);
     engine->popupReorder = popup;
@@ -139,12 +131,10 @@ void buildMedalSquad(Engine* engine, SceneObject* holder) {
     auto* popup = o->addComponent<PopupMedalSquad>();
     popup->engine = engine;
     popup->TextTitle = heading("TextTitle", o, 340, 28, content::kTitle);
-    SceneObject* info =
-        content::button("ButtonSquadInfo", o, {.at = {-218, 348, 0}, .size = {48, 48}, .owner = popup});
-    content::buttonLabel(info)->text = "?";
+    content::corner("ButtonSquadInfo", o, {.at = {-218, 348, 0}, .owner = popup, .sign = "?"});
     for (int t = 0; t < 4; ++t)
         buildTeamRow(popup, o, t);
-    closeButton(o, popup);
+    content::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
 
     // The editor covers the rows: six team slots, the reserve below.
     SceneObject* editor = content::panel("PopupEditMedalSquad", o, {500, 760});
@@ -160,7 +150,7 @@ void buildMedalSquad(Engine* engine, SceneObject* holder) {
     slotGrid(reserve, "ReserveSlot_", kReserveSlots, 120);
     popup->TextHelpReorder = content::label(
         "TextHelpReorder", editor, {.at = {0, -205, 0}, .size = {440, 70}, .fontSize = 17, .wrap = true});
-    closeButton(editor, popup, "CloseEditSquad");
+    content::corner("CloseEditSquad", editor, {.at = {218, 348, 0}, .owner = popup});
     popup->HelperDrag = helperDrag(editor);
     editor->setActive(false);
     o->setActive(false);
