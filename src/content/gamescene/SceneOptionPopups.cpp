@@ -219,10 +219,10 @@ void buildOption(Engine* engine, SceneObject* holder) {
     rate->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "RATE US";
     platform::Text* board = nullptr;
     button("ButtonLeaderboard", o, {0, -300, 0}, {136, 56}, popup, &board, kButtonBlue, 18);
-    board->text = "TOP";
+    board->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "ServicesLeaderboard";
     platform::Text* trophies = nullptr;
     button("ButtonAchievement", o, {150, -300, 0}, {136, 56}, popup, &trophies, kButtonBlue, 18);
-    trophies->text = "\xE2\x98\x85"; // a star
+    trophies->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "ServicesAchievements";
 
     // The version, with the frame-counter switch hidden under it.
     popup->textVersion =
