@@ -107,6 +107,7 @@ class Equipment {
     std::vector<RefineMaterial> temporaryEquipmentRefine;
 
   private:
+    friend class CloudSaveManager; // the cloud snapshot keeps every field
     // Never saved: what the refine preview shows.
     int32_t temporaryLevel = 0;
     float temporaryExp = 0.0f;

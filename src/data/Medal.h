@@ -49,6 +49,13 @@ class Medal {
     int32_t baseLevel = 0;
     float stackDamageBonus = 0.0f;
 
+    // The kind's class name ("MedalBear", or "Medal" for a plain one); "" when not known, as after the
+    // JSON load, which keeps no kind (then `nama` tells). Not a field of the record: a medal kept by
+    // value in a list still knows its kind, which the cloud snapshot records.
+    std::string kindName;
+    // The kind's class name for a medal's `nama`; "Medal" for none of the 24.
+    static const char* kindOf(const std::string& nama);
+
     // One copy, ten empty skill slots, everything else zero or empty.
     Medal() = default;
     virtual ~Medal() = default;
@@ -98,6 +105,8 @@ class Medal {
                  Skill::SkillType passive1, Skill::SkillType passive2, const char* image);
 
   private:
+    friend class CloudSaveManager; // the cloud snapshot keeps every field
+
     // A skill point and one side-job step.
     void gainPoint();
     // The single-precision cost discount from the medal's own skill, the squad and the guardians.

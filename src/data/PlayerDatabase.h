@@ -119,6 +119,7 @@ class PlayerDatabase {
     float skillPowersurgeNumber = 0.0f;      // running Powersurge value
 
   private:
+    friend class CloudSaveManager; // the cloud snapshot keeps every field
     // Caches of the squad attack and the equipment attack; never saved.
     bool storeAttackNumber = false;
     double_vintrel tempAttack;

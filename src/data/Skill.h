@@ -74,6 +74,7 @@ class Skill {
     int32_t skillLevel = 0;
 
   protected:
+    friend class CloudSaveManager; // the cloud snapshot keeps every field
     int32_t skillMaxLevel = 0;
 
   public:

@@ -7,8 +7,17 @@
 
 #include "platform/clients/GameServicesClient.h"
 
+class Achievement;
 class BossManager;
+class Costume;
+class Equipment;
+class Guardian;
+class ItemMedal;
+class Job;
+class Medal;
 class PlayerDatabase;
+class Skill;
+struct ObjectSaved;
 
 // The cloud backup of the whole record: one saved game of the game-services account holding the
 // record's object graph as an MS-NRBF stream. One request is in flight at a time: later backups are
@@ -32,6 +41,22 @@ class CloudSaveManager {
     void reset();
 
   private:
+    // The snapshot's field lists, one per class, shared by the writer (Emit) and the reader (Take).
+    struct Emit;
+    struct Take;
+    template <class V> static void fields(V& v, PlayerDatabase& r);
+    template <class V> static void fields(V& v, Medal& r, bool kind);
+    template <class V> static void fields(V& v, Skill& r);
+    template <class V> static void fields(V& v, Costume& r);
+    template <class V> static void fields(V& v, Equipment& r);
+    template <class V> static void fields(V& v, Guardian& r);
+    template <class V> static void fields(V& v, Achievement& r);
+    template <class V> static void fields(V& v, ItemMedal& r);
+    template <class V> static void fields(V& v, Job& r);
+    template <class V> static void fields(V& v, ObjectSaved& r);
+    // The value checks of the save file's load, run on a decoded record; keeps the non-public fields.
+    static std::unique_ptr<PlayerDatabase> checked(PlayerDatabase& decoded);
+
     enum class Mode { None, Save, Load };
     using Status = platform::GameServicesClient::SavedGameStatus;
 

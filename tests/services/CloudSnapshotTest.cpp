@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/MedalBear.h"
+#include "data/MedalDog.h"
+#include "data/MedalYinFish.h"
+#include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
+#include "services/CloudSaveManager.h"
+#include "services/MonoPeer.h"
+
+namespace {
+
+// A record well into the game, built here: kinds, equipment, lists and hidden values.
+PlayerDatabase lateRecord() {
+    PlayerDatabase r;
+    r.ctr();
+    r.playerCurrentStage = 320;
+    r.achievementHighestStage = 330;
+    r.rebirthCounter = 6;
+    r.playerGold = double_vintrel(4.25);
+    r.playerGold._ZeroCount = 90;
+    r.ArrayMedal = {MedalBear(), MedalDog(), MedalYinFish()};
+    r.ArrayMedal[1].level = 400;
+    r.arrayStringMedalTeam = {"locked", "open", "Dog Medal"};
+    r.HalloweenVariables[7] = 11;
+    r.ChristmasVariables = "4,5";
+    Equipment sword;
+    sword.nama = "Sword";
+    sword.level = 20;
+    r.arrayEquipment[2] = sword;
+    for (int i = 0; i < 200; ++i) {
+        Equipment stone;
+        stone.nama = "Stone " + std::to_string(i);
+        stone.isRefineStone = true;
+        r.arrayInventoryEquipment.push_back(stone);
+    }
+    return r;
+}
+
+class CloudSnapshot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!MonoPeer::available()) GTEST_SKIP() << "mono-mcs and mono-runtime are not installed";
+    }
+    static std::string peer(const std::string& args) {
+        bool ok = false;
+        std::string out = MonoPeer::run(args, &ok);
+        EXPECT_TRUE(ok) << out;
+        return out;
+    }
+};
+
+TEST_F(CloudSnapshot, StreamsOfThePeerDecodeHereWithTheirKindsAndHiddenFields) {
+    for (const char* which : {"late", "new"}) {
+        SCOPED_TRACE(which);
+        peer(std::string("make ") + which + " " + MonoPeer::path("theirs.bin"));
+        const std::string described = peer("describe " + MonoPeer::path("theirs.bin"));
+        std::unique_ptr<PlayerDatabase> record =
+            CloudSaveManager::FromBytes(MonoPeer::readFile("theirs.bin"));
+        ASSERT_NE(record, nullptr);
+        // Written again here, the peer reads the same record back: kinds, hidden fields and all.
+        MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(*record));
+        EXPECT_EQ(peer("describe " + MonoPeer::path("ours.bin")), described);
+        if (std::string(which) == "late") {
+            ASSERT_EQ(record->ArrayMedal.size(), 4u);
+            EXPECT_EQ(record->ArrayMedal[0].kindName, "MedalBear");
+            EXPECT_EQ(record->ArrayMedal[2].kindName, "MedalYinFish");
+            EXPECT_EQ(record->ArrayMedal[3].kindName, "Medal") << "a plain medal stays plain";
+            EXPECT_EQ(record->playerCurrentStage, 250);
+            EXPECT_EQ(record->arrayInventoryEquipment.size(), 300u);
+            EXPECT_NE(
+                described.find("medal MedalBear Bear Medal level 120 cost 7.25e30 option3 12 skill0max 5"),
+                std::string::npos)
+                << described;
+        }
+    }
+}
+
+TEST_F(CloudSnapshot, OurStreamsDecodeThereAndComeBackTheSame) {
+    for (bool late : {true, false}) {
+        SCOPED_TRACE(late);
+        PlayerDatabase record = late ? lateRecord() : PlayerDatabase();
+        if (!late) record.ctr();
+        MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(record));
+        const std::string described = peer("describe " + MonoPeer::path("ours.bin"));
+        if (late)
+            EXPECT_NE(described.find("medal MedalYinFish Yin Fish Medal"), std::string::npos) << described;
+        peer("roundtrip " + MonoPeer::path("ours.bin") + " " + MonoPeer::path("back.bin"));
+        std::unique_ptr<PlayerDatabase> back = CloudSaveManager::FromBytes(MonoPeer::readFile("back.bin"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(SaveLoad::ToJson(*back), SaveLoad::ToJson(record));
+        EXPECT_EQ(CloudSaveManager::ToBytes(*back), CloudSaveManager::ToBytes(record)) << "hidden fields too";
+    }
+}
+
+TEST_F(CloudSnapshot, StreamsThatAreNotOurRecordAreRefused) {
+    peer("wrongroot " + MonoPeer::path("medal.bin"));
+    EXPECT_EQ(CloudSaveManager::FromBytes(MonoPeer::readFile("medal.bin")), nullptr) << "the root is a medal";
+
+    const std::vector<uint8_t> good = CloudSaveManager::ToBytes(lateRecord());
+    ASSERT_NE(CloudSaveManager::FromBytes(good), nullptr);
+    for (size_t cut : {size_t(0), size_t(1), size_t(17), good.size() / 3, good.size() / 2, good.size() - 1})
+        EXPECT_EQ(CloudSaveManager::FromBytes(std::span(good).first(cut)), nullptr) << "cut at " << cut;
+
+    // A class outside the record's own, by its name.
+    auto renamed = [&](const std::string& from, const std::string& to) {
+        std::vector<uint8_t> b = good;
+        auto at = std::search(b.begin(), b.end(), from.begin(), from.end());
+        EXPECT_NE(at, b.end());
+        if (at != b.end()) std::copy(to.begin(), to.end(), at);
+        return b;
+    };
+    EXPECT_EQ(CloudSaveManager::FromBytes(renamed(std::string("\x07") + "Costume\x02", "\x07Hostile\x02")),
+              nullptr);
+    EXPECT_EQ(CloudSaveManager::FromBytes(renamed("MedalBear", "System.IO")), nullptr);
+
+    // The Halloween array claiming two billion entries.
+    std::vector<uint8_t> huge = good;
+    const uint8_t head[] = {20, 0, 0, 0, 8};
+    bool patched = false;
+    for (size_t i = 5; i + 5 <= huge.size() && !patched; ++i)
+        if (huge[i - 5] == 15 && std::memcmp(&huge[i], head, 5) == 0) {
+            huge[i] = 0xff, huge[i + 1] = 0xff, huge[i + 2] = 0xff, huge[i + 3] = 0x7f;
+            patched = true;
+        }
+    ASSERT_TRUE(patched);
+    EXPECT_EQ(CloudSaveManager::FromBytes(huge), nullptr);
+}
+
+} // namespace
