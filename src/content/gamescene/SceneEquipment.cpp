@@ -4,13 +4,13 @@
 
 #include "battle/Engine.h"
 #include "content/SceneBuild.h"
-#include "managers/ClickableGenericButton.h"
+#include "content/Widgets.h"
+#include "localization/TextLanguageTranslator.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
-#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
@@ -18,7 +18,6 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "localization/TextLanguageTranslator.h"
 #include "ui/ListRowsWindow.h"
 #include "ui/PopupCostumeInventory.h"
 #include "ui/PopupCraftingChoice.h"
@@ -38,64 +37,40 @@ using platform::Vec3;
 
 namespace {
 
+using content::button;
+using content::buttonLabel;
+using content::image;
 using content::kButton;
 using content::kPanel;
 using content::kPanelEdge;
 using content::kTitle;
+using content::label;
+using content::panel;
 using content::rect;
 
 // Positions are canvas pixels, origin at the popup's centre, y up.
 const Color kClose{0.7f, 0.25f, 0.25f, 1};
+const Color kHelp{0.3f, 0.55f, 0.85f, 1};
+const Color kPurple{0.55f, 0.3f, 0.75f, 1};
+const Color kBlue{0.25f, 0.45f, 0.75f, 1};
 const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 const Color kRow{0.24f, 0.21f, 0.3f, 1};
 const Color kRefinePanel{0.12f, 0.17f, 0.2f, 0.97f};
 const Color kDarkText{0.25f, 0.16f, 0.04f, 1};
 
-platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,
-                       const char* sprite = nullptr, bool blocks = false) {
-    SceneObject* o = rect(name, parent, position, size);
-    auto* img = o->addComponent<platform::Image>();
-    img->color = color;
-    img->sprite = sprite ? platform::Resources::loadSprite(sprite) : nullptr;
-    img->raycastTarget = blocks;
-    return img;
-}
-
-platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                      Color color = Color::white(), TextAnchor anchor = TextAnchor::MiddleCenter,
-                      bool wrap = true, Vec2 pivot = {0.5f, 0.5f}, bool outline = true) {
-    SceneObject* o = rect(name, parent, position, size, pivot);
-    return content::addText(o, fontSize, color, anchor, wrap, outline);
-}
-
-// A button whose object name is its command, sent to `owner`, with its label.
-SceneObject* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                    ClickableGenericButton* owner, platform::Ref<platform::Text>* text = nullptr,
-                    Color color = kButton, int fontSize = 20, bool onRelease = false) {
-    SceneObject* o = image(name, parent, position, size, color, nullptr, true)->gameObject();
-    auto* behaviour = o->addComponent<GenericButtonBehaviour>();
-    behaviour->clickable = owner;
-    behaviour->clickOnMouseUp = onRelease;
-    platform::Text* t = label("Text", o, {0, 0, 0}, {size.x - 8, size.y - 4}, fontSize);
-    if (text) *text = t;
-    return o;
-}
-
-SceneObject* panel(const char* name, SceneObject* holder, Vec2 size, Vec3 position = {0, 0, 0}) {
-    SceneObject* o = rect(name, holder, position, size);
-    image("Edge", o, {0, 0, 0}, {size.x + 6, size.y + 6}, kPanelEdge, nullptr, true);
-    image("ImageBg", o, {0, 0, 0}, size, kPanel, nullptr, true);
-    return o;
+// A square corner button marked with a sign ("X", "?") rather than a word.
+SceneObject* corner(const char* name, SceneObject* parent, Vec3 at, ClickableGenericButton* owner,
+                    Color color, const char* sign) {
+    SceneObject* b = button(name, parent, {.at = at, .size = {46, 44}, .owner = owner, .color = color});
+    buttonLabel(b)->text = sign;
+    return b;
 }
 
 // A vertical scroll view clipping its content, which hangs from the view's top edge.
-SceneObject* scrollView(const char* name, const char* contentName, SceneObject* parent, Vec3 position,
-                        Vec2 size) {
-    SceneObject* view = rect(name, parent, position, size);
+SceneObject* scrollView(const char* name, const char* contentName, SceneObject* parent, Vec3 at, Vec2 size) {
+    SceneObject* view = image(name, parent, {.at = at, .size = size, .color = kWell, .blocksTaps = true})
+                            ->gameObject(); // drags anywhere in the view scroll it
     view->addComponent<platform::RectMask2D>();
-    auto* bg = view->addComponent<platform::Image>();
-    bg->color = kWell;
-    bg->raycastTarget = true; // drags anywhere in the view scroll it
     SceneObject* content = rect(contentName, view, {0, size.y / 2, 0}, size, {0.5f, 1});
     auto* scroll = view->addComponent<platform::ScrollRect>();
     scroll->content = content->getComponent<platform::RectTransform>();
@@ -103,6 +78,7 @@ SceneObject* scrollView(const char* name, const char* contentName, SceneObject* 
     return content;
 }
 
+// The rows of a long list: only those in view exist, rebound as the view scrolls.
 ListRowsWindow* rowsWindow(SceneObject* content, const char* templatePath, Vec2 pitch, Vec2 cell, int columns,
                            float viewHeight) {
     auto* rows = content->parent()->addComponent<ListRowsWindow>();
@@ -115,71 +91,73 @@ ListRowsWindow* rowsWindow(SceneObject* content, const char* templatePath, Vec2 
     return rows;
 }
 
-SceneObject* sparkle(const char* name, SceneObject* parent, Vec3 position, Color color, bool looping) {
-    SceneObject* o = rect(name, parent, position, {10, 10});
-    auto* p = o->addComponent<platform::ParticleSystem>();
-    p->looping = looping;
-    p->playOnAwake = true;
-    p->duration = looping ? 1.0f : 0.5f;
-    p->emissionRate = looping ? 18.0f : 0.0f;
-    p->burstCount = looping ? 0 : 40;
-    p->startLifetime = 0.6f;
-    p->startSpeed = looping ? 0.5f : 1.6f;
-    p->startSize = 0.08f;
-    p->shapeRadius = looping ? 0.6f : 0.0f;
-    p->startColor = color;
-    p->maxParticles = 60;
-    o->setActive(false);
-    return o;
-}
-
 void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
     // Two backgrounds: the short one of the item alone, the tall one with the material picker.
     SceneObject* o = rect("PopupEquipmentInfo", holder, {0, 20, 0}, {500, 800});
     auto* popup = o->addComponent<PopupEquipmentInfo>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
-    SceneObject* normal = rect("BgNormal", o, {0, 10, 0}, {500, 580});
-    image("Edge", normal, {0, 0, 0}, {506, 586}, kPanelEdge, nullptr, true);
-    image("ImageBg", normal, {0, 0, 0}, {500, 580}, kPanel, nullptr, true);
-    popup->BgNormal = normal;
-    SceneObject* refine = rect("BgRefine", o, {0, 0, 0}, {500, 800});
-    image("Edge", refine, {0, 0, 0}, {506, 806}, kPanelEdge, nullptr, true);
-    image("ImageBg", refine, {0, 0, 0}, {500, 800}, kRefinePanel, nullptr, true);
+    popup->BgNormal = panel("BgNormal", o, {500, 550}, {0, -5, 0});
+    SceneObject* refine = panel("BgRefine", o, {500, 770}, {0, -15, 0});
+    refine->findChild("ImageBg")->getComponent<platform::Image>()->color = kRefinePanel;
     refine->setActive(false);
     popup->BgRefine = refine;
 
     // The item panel rises by 120 when the picker opens below it.
     SceneObject* item = rect("HolderEquipment", o, {0, 0, 0}, {500, 580});
     popup->HolderEquipment = item;
-    popup->TextTitle = label("TextTitle", item, {0, 262, 0}, {360, 40}, 28, kTitle);
-    button("ButtonClose", item, {212, 262, 0}, {48, 44}, popup, nullptr, kClose)
-        ->findChild("Text")
-        ->getComponent<platform::Text>()
-        ->text = "X";
-    popup->BgItem = image("BgItem", item, {-170, 170, 0}, {110, 110}, Color::white(), "UI/equipment_slot_bg");
-    popup->ImageItem = image("ImageItem", item, {-170, 170, 0}, {90, 90}, Color::white());
-    popup->TextNama = label("TextNama", item, {-105, 196, 0}, {330, 40}, 22, Color::white(),
-                            TextAnchor::MiddleLeft, true, {0, 0.5f});
-    popup->TextLevel = label("TextLevel", item, {-105, 146, 0}, {330, 52}, 18, kDarkText,
-                             TextAnchor::MiddleLeft, true, {0, 0.5f}, false);
-    image("LevelPlate", item, {60, 146, 0}, {330, 54}, Color{1, 0.93f, 0.75f, 0.9f})
-        ->gameObject()
-        ->setSiblingIndex(popup->TextLevel->gameObject()->siblingIndex());
-    popup->TextStatus = label("TextStatus", item, {0, 104, 0}, {450, 250}, 17, Color::white(),
-                              TextAnchor::UpperLeft, true, {0.5f, 1});
+    popup->TextTitle =
+        label("TextTitle", item, {.at = {0, 232, 0}, .size = {360, 40}, .fontSize = 28, .color = kTitle});
+    corner("ButtonClose", item, {212, 232, 0}, popup, kClose, "X");
+    popup->BgItem =
+        image("BgItem", item, {.at = {-170, 140, 0}, .size = {110, 110}, .sprite = "UI/equipment_slot_bg"});
+    popup->ImageItem = image("ImageItem", item, {.at = {-170, 140, 0}, .size = {90, 90}});
+    popup->TextNama = label("TextNama", item,
+                            {.at = {-105, 166, 0},
+                             .size = {330, 40},
+                             .fontSize = 22,
+                             .anchor = TextAnchor::MiddleLeft,
+                             .wrap = true,
+                             .pivot = {0, 0.5f}});
+    image("LevelPlate", item, {.at = {60, 116, 0}, .size = {330, 54}, .color = Color{1, 0.93f, 0.75f, 0.9f}});
+    popup->TextLevel = label("TextLevel", item,
+                             {.at = {-105, 116, 0},
+                              .size = {330, 52},
+                              .fontSize = 18,
+                              .color = kDarkText,
+                              .anchor = TextAnchor::MiddleLeft,
+                              .wrap = true,
+                              .outline = false,
+                              .pivot = {0, 0.5f}});
+    popup->TextStatus = label("TextStatus", item,
+                              {.at = {0, 74, 0},
+                               .size = {450, 240},
+                               .fontSize = 17,
+                               .anchor = TextAnchor::UpperLeft,
+                               .wrap = true,
+                               .pivot = {0.5f, 1}});
 
-    popup->ButtonRefine = button("ButtonRefine", o, {-160, -215, 0}, {146, 60}, popup, &popup->TextRefine);
-    popup->ButtonReroll = button("ButtonReroll", o, {0, -215, 0}, {146, 60}, popup, &popup->TextReroll,
-                                 Color{0.55f, 0.3f, 0.75f, 1});
-    popup->ButtonChange = button("ButtonChange", o, {160, -215, 0}, {146, 60}, popup, &popup->TextChange,
-                                 Color{0.25f, 0.45f, 0.75f, 1});
-    popup->ParticleChange = sparkle("ParticleChange", popup->ButtonChange.get(), {0, 0, 0}, kTitle, true);
+    popup->ButtonRefine =
+        button("ButtonRefine", o, {.at = {-160, -215, 0}, .size = {146, 60}, .owner = popup});
+    popup->TextRefine = buttonLabel(popup->ButtonRefine.get());
+    popup->ButtonReroll =
+        button("ButtonReroll", o, {.at = {0, -215, 0}, .size = {146, 60}, .owner = popup, .color = kPurple});
+    popup->TextReroll = buttonLabel(popup->ButtonReroll.get());
+    popup->ButtonChange =
+        button("ButtonChange", o, {.at = {160, -215, 0}, .size = {146, 60}, .owner = popup, .color = kBlue});
+    popup->TextChange = buttonLabel(popup->ButtonChange.get());
+    // The attention sparkle of an empty slot plays whenever it is shown.
+    platform::ParticleSystem* sparkle = content::burst("ParticleChange", popup->ButtonChange.get(),
+                                                       {.color = kTitle, .burst = 0, .looping = true});
+    sparkle->playOnAwake = true;
+    sparkle->shapeRadius = 0.6f;
+    popup->ParticleChange = sparkle->gameObject();
 
     // The material picker: five cells a line, the stone selector and the start and cancel buttons.
     SceneObject* picker = rect("HolderRefine", o, {0, -200, 0}, {480, 390});
     popup->HolderRefine = picker;
-    popup->TextTitleRefine = label("TextTitleRefine", picker, {0, 168, 0}, {440, 32}, 22, kTitle);
+    popup->TextTitleRefine = label("TextTitleRefine", picker,
+                                   {.at = {0, 168, 0}, .size = {440, 32}, .fontSize = 22, .color = kTitle});
     SceneObject* cells = scrollView("ScrollRefine", "ContentRefine", picker, {0, 52, 0}, {460, 190});
     popup->ContentRefine = cells;
     popup->RefineCells = rowsWindow(cells, "Prefabs/PrefabInventoryRefine", {88, 88}, {80, 80}, 5, 190);
@@ -194,24 +172,23 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
                    {"ButtonSelect50", "50", nullptr, -70, 90},
                    {"ButtonSelectAll", "", "ALL", 45, 120}};
     for (const auto& s : kSelect) {
-        platform::Ref<platform::Text> t;
-        SceneObject* b =
-            button(s.name, selector, {s.x, 0, 0}, {s.width, 48}, popup, &t, Color{0.5f, 0.5f, 0.55f, 1});
-        image("IconStone", b, {18 - s.width / 2, 0, 0}, {30, 30}, Color::white(), "equipment/refine_stone");
-        if (platform::Text* text = t.get()) {
-            text->text = s.text;
-            if (s.key) text->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = s.key;
-            text->gameObject()->setLocalPosition({16, 0, 0});
-            text->gameObject()->getComponent<platform::RectTransform>()->size = {s.width - 38, 44};
-        }
+        SceneObject* b = button(
+            s.name, selector,
+            {.at = {s.x, 0, 0}, .size = {s.width, 48}, .owner = popup, .color = Color{0.5f, 0.5f, 0.55f, 1}});
+        image("IconStone", b,
+              {.at = {18 - s.width / 2, 0, 0}, .size = {30, 30}, .sprite = "equipment/refine_stone"});
+        platform::Text* text = buttonLabel(b);
+        text->text = s.text;
+        if (s.key) text->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = s.key;
+        text->gameObject()->setLocalPosition({16, 0, 0});
+        text->gameObject()->getComponent<platform::RectTransform>()->size = {s.width - 38, 44};
     }
-    button("ButtonInfoRefineStone", selector, {170, 0, 0}, {48, 48}, popup, nullptr,
-           Color{0.3f, 0.55f, 0.85f, 1})
-        ->findChild("Text")
-        ->getComponent<platform::Text>()
-        ->text = "?";
-    button("ButtonStartRefine", picker, {-110, -150, 0}, {190, 60}, popup, &popup->TextStartRefine);
-    button("ButtonCancelRefine", picker, {110, -150, 0}, {190, 60}, popup, &popup->TextCancel, kClose);
+    corner("ButtonInfoRefineStone", selector, {170, 0, 0}, popup, kHelp, "?");
+    popup->TextStartRefine = buttonLabel(
+        button("ButtonStartRefine", picker, {.at = {-110, -150, 0}, .size = {190, 60}, .owner = popup}));
+    popup->TextCancel =
+        buttonLabel(button("ButtonCancelRefine", picker,
+                           {.at = {110, -150, 0}, .size = {190, 60}, .owner = popup, .color = kClose}));
     picker->setActive(false);
     engine->popupEquipmentInfo = popup;
 }
@@ -220,15 +197,18 @@ void buildEquipmentInventory(Engine* engine, SceneObject* holder) {
     SceneObject* o = panel("PopupEquipmentInventory", holder, {480, 720});
     auto* popup = o->addComponent<PopupEquipmentInventory>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 322, 0}, {420, 40}, 28, kTitle);
+    popup->TextTitle =
+        label("TextTitle", o, {.at = {0, 322, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle});
     SceneObject* content = scrollView("ScrollInventory", "InventoryContent", o, {0, 0, 0}, {456, 580});
     popup->InventoryContent = content;
     popup->Rows = rowsWindow(content, "Prefabs/PrefabEquipmentInventory", {0, 106}, {440, 100}, 1, 580);
-    popup->TextEmpty = label("TextEmpty", o, {0, 0, 0}, {420, 120}, 22, Color{0.85f, 0.85f, 0.9f, 1});
+    popup->TextEmpty =
+        label("TextEmpty", o,
+              {.size = {420, 120}, .fontSize = 22, .color = Color{0.85f, 0.85f, 0.9f, 1}, .wrap = true});
     popup->TextEmpty->gameObject()->setActive(false);
-    platform::Ref<platform::Text> close;
-    button("ButtonClose", o, {0, -322, 0}, {200, 52}, popup, &close, kClose);
-    if (close) close->text = "X";
+    buttonLabel(
+        button("ButtonClose", o, {.at = {0, -322, 0}, .size = {200, 52}, .owner = popup, .color = kClose}))
+        ->text = "X";
     engine->popupEquipmentInventory = popup;
 }
 
@@ -236,33 +216,41 @@ void buildRerollEquipment(Engine* engine, SceneObject* holder) {
     SceneObject* o = panel("PopupRerollEquipment", holder, {460, 560});
     auto* popup = o->addComponent<PopupRerollEquipment>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 242, 0}, {360, 40}, 26, kTitle);
-    button("ButtonInfoReroll", o, {-196, 242, 0}, {44, 44}, popup, nullptr, Color{0.3f, 0.55f, 0.85f, 1})
-        ->findChild("Text")
-        ->getComponent<platform::Text>()
-        ->text = "?";
-    button("ButtonClose", o, {196, 242, 0}, {44, 44}, popup, nullptr, kClose)
-        ->findChild("Text")
-        ->getComponent<platform::Text>()
-        ->text = "X";
-    popup->ImageBg = image("ImageBg", o, {0, 150, 0}, {120, 120}, Color::white(), "UI/equipment_slot_bg");
-    popup->ImageItem = image("ImageItem", o, {0, 150, 0}, {96, 96}, Color::white());
-    popup->ParticleEffect = sparkle("ParticleEffect", o, {0, 150, 0}, Color{0.8f, 0.5f, 1, 1}, false)
-                                ->getComponent<platform::ParticleSystem>();
-    popup->TextNama = label("TextNama", o, {0, 68, 0}, {420, 36}, 22);
-    popup->TextInfo = label("TextInfo", o, {0, 44, 0}, {420, 200}, 17, Color::white(),
-                            TextAnchor::UpperCenter, true, {0.5f, 1});
-    image("IconDiamond", o, {-40, -178, 0}, {30, 30}, Color::white(), "UI/ui_diamond");
-    popup->TextDiamond = label("TextDiamond", o, {-20, -178, 0}, {160, 32}, 22, kTitle,
-                               TextAnchor::MiddleLeft, false, {0, 0.5f});
-    SceneObject* roll = button("ButtonReroll", o, {0, -234, 0}, {220, 62}, popup, &popup->TextReroll,
-                               Color{0.55f, 0.3f, 0.75f, 1});
+    popup->TextTitle =
+        label("TextTitle", o, {.at = {0, 242, 0}, .size = {360, 40}, .fontSize = 26, .color = kTitle});
+    corner("ButtonInfoReroll", o, {-196, 242, 0}, popup, kHelp, "?");
+    corner("ButtonClose", o, {196, 242, 0}, popup, kClose, "X");
+    popup->ImageBg =
+        image("ImageBg", o, {.at = {0, 150, 0}, .size = {120, 120}, .sprite = "UI/equipment_slot_bg"});
+    popup->ImageItem = image("ImageItem", o, {.at = {0, 150, 0}, .size = {96, 96}});
+    popup->ParticleEffect =
+        content::burst("ParticleEffect", o, {.at = {0, 150, 0}, .color = Color{0.8f, 0.5f, 1, 1}});
+    popup->TextNama =
+        label("TextNama", o, {.at = {0, 68, 0}, .size = {420, 36}, .fontSize = 22, .wrap = true});
+    popup->TextInfo = label("TextInfo", o,
+                            {.at = {0, 44, 0},
+                             .size = {420, 200},
+                             .fontSize = 17,
+                             .anchor = TextAnchor::UpperCenter,
+                             .wrap = true,
+                             .pivot = {0.5f, 1}});
+    image("IconDiamond", o, {.at = {-40, -178, 0}, .size = {30, 30}, .sprite = "UI/ui_diamond"});
+    popup->TextDiamond = label("TextDiamond", o,
+                               {.at = {-20, -178, 0},
+                                .size = {160, 32},
+                                .fontSize = 22,
+                                .color = kTitle,
+                                .anchor = TextAnchor::MiddleLeft,
+                                .pivot = {0, 0.5f}});
+    SceneObject* roll =
+        button("ButtonReroll", o, {.at = {0, -234, 0}, .size = {220, 62}, .owner = popup, .color = kPurple});
+    popup->TextReroll = buttonLabel(roll);
     popup->TextReroll->gameObject()->setLocalPosition({-18, 0, 0});
     popup->TextReroll->gameObject()->getComponent<platform::RectTransform>()->size = {150, 56};
-    image("IconCost", roll, {70, 0, 0}, {24, 24}, Color::white(), "UI/ui_diamond");
-    label("TextCost", roll, {96, 0, 0}, {40, 30}, 18, kTitle)->text =
+    image("IconCost", roll, {.at = {70, 0, 0}, .size = {24, 24}, .sprite = "UI/ui_diamond"});
+    label("TextCost", roll, {.at = {96, 0, 0}, .size = {40, 30}, .fontSize = 18, .color = kTitle})->text =
         std::to_string(PopupRerollEquipment::rerollCost);
-    popup->TextNotEnough = label("TextNotEnough", o, {0, -142, 0}, {420, 32}, 20);
+    popup->TextNotEnough = label("TextNotEnough", o, {.at = {0, -142, 0}, .size = {420, 32}, .fontSize = 20});
     popup->TextNotEnough->gameObject()->setActive(false);
     engine->popupRerollEquipment = popup;
 }
@@ -271,12 +259,11 @@ void buildCraftingChoice(Engine* engine, SceneObject* holder) {
     SceneObject* o = panel("PopupCraftingChoice", holder, {460, 560});
     auto* popup = o->addComponent<PopupCraftingChoice>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 242, 0}, {360, 40}, 28, kTitle);
-    button("ButtonClose", o, {196, 242, 0}, {44, 44}, popup, nullptr, kClose)
-        ->findChild("Text")
-        ->getComponent<platform::Text>()
-        ->text = "X";
-    popup->TextInfo = label("TextInfo", o, {0, 160, 0}, {420, 100}, 18);
+    popup->TextTitle =
+        label("TextTitle", o, {.at = {0, 242, 0}, .size = {360, 40}, .fontSize = 28, .color = kTitle});
+    corner("ButtonClose", o, {196, 242, 0}, popup, kClose, "X");
+    popup->TextInfo =
+        label("TextInfo", o, {.at = {0, 160, 0}, .size = {420, 100}, .fontSize = 18, .wrap = true});
     const struct {
         const char* start;
         const char* odds;
@@ -284,18 +271,20 @@ void buildCraftingChoice(Engine* engine, SceneObject* holder) {
         Color color;
     } kRows[] = {
         {"ButtonHour1", "ButtonPercentage_1hour", &PopupCraftingChoice::TextHour1, kButton},
-        {"ButtonHour4", "ButtonPercentage_4hour", &PopupCraftingChoice::TextHour4,
-         Color{0.25f, 0.45f, 0.75f, 1}},
-        {"ButtonHour8", "ButtonPercentage_8hour", &PopupCraftingChoice::TextHour8,
-         Color{0.55f, 0.3f, 0.75f, 1}},
+        {"ButtonHour4", "ButtonPercentage_4hour", &PopupCraftingChoice::TextHour4, kBlue},
+        {"ButtonHour8", "ButtonPercentage_8hour", &PopupCraftingChoice::TextHour8, kPurple},
     };
     for (int i = 0; i < 3; ++i) {
         const float y = 50.0f - 100.0f * i;
-        button(kRows[i].start, o, {-40, y, 0}, {280, 76}, popup, &(popup->*kRows[i].text), kRows[i].color,
-               24);
-        button(kRows[i].odds, o, {155, y, 0}, {76, 76}, popup, nullptr, Color{0.85f, 0.65f, 0.2f, 1}, 26)
-            ->findChild("Text")
-            ->getComponent<platform::Text>()
+        popup->*kRows[i].text = buttonLabel(button(
+            kRows[i].start, o,
+            {.at = {-40, y, 0}, .size = {280, 76}, .owner = popup, .color = kRows[i].color, .fontSize = 24}));
+        buttonLabel(button(kRows[i].odds, o,
+                           {.at = {155, y, 0},
+                            .size = {76, 76},
+                            .owner = popup,
+                            .color = Color{0.85f, 0.65f, 0.2f, 1},
+                            .fontSize = 26}))
             ->text = "%";
     }
     engine->popupCraftingChoice = popup;
@@ -305,13 +294,22 @@ void buildCraftingComplete(Engine* engine, SceneObject* holder) {
     SceneObject* o = panel("PopupCraftingComplete", holder, {460, 560});
     auto* popup = o->addComponent<PopupCraftingComplete>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 242, 0}, {420, 40}, 28, kTitle);
-    popup->ImageBg = image("ImageBg", o, {0, 136, 0}, {140, 140}, Color::white(), "UI/equipment_slot_bg");
-    popup->ImageItem = image("ImageItem", o, {0, 136, 0}, {112, 112}, Color::white());
-    popup->TextNama = label("TextNama", o, {0, 42, 0}, {420, 36}, 22);
-    popup->TextInfo = label("TextInfo", o, {0, 18, 0}, {420, 210}, 18, Color::white(),
-                            TextAnchor::UpperCenter, true, {0.5f, 1});
-    button("ButtonThanks", o, {0, -232, 0}, {220, 62}, popup, &popup->TextThanks);
+    popup->TextTitle =
+        label("TextTitle", o, {.at = {0, 242, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle});
+    popup->ImageBg =
+        image("ImageBg", o, {.at = {0, 136, 0}, .size = {140, 140}, .sprite = "UI/equipment_slot_bg"});
+    popup->ImageItem = image("ImageItem", o, {.at = {0, 136, 0}, .size = {112, 112}});
+    popup->TextNama =
+        label("TextNama", o, {.at = {0, 42, 0}, .size = {420, 36}, .fontSize = 22, .wrap = true});
+    popup->TextInfo = label("TextInfo", o,
+                            {.at = {0, 18, 0},
+                             .size = {420, 210},
+                             .fontSize = 18,
+                             .anchor = TextAnchor::UpperCenter,
+                             .wrap = true,
+                             .pivot = {0.5f, 1}});
+    popup->TextThanks =
+        buttonLabel(button("ButtonThanks", o, {.at = {0, -232, 0}, .size = {220, 62}, .owner = popup}));
     engine->popupCraftingComplete = popup;
 }
 
@@ -319,9 +317,11 @@ void buildCostumeInventory(Engine* engine, SceneObject* holder) {
     SceneObject* o = panel("PopupCostumeInventory", holder, {480, 740});
     auto* popup = o->addComponent<PopupCostumeInventory>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 334, 0}, {420, 40}, 28, kTitle);
-    popup->TextCostumeOwned = label("TextCostumeOwned", o, {0, 290, 0}, {420, 30}, 20);
-    popup->TextCostumeATK = label("TextCostumeATK", o, {0, 260, 0}, {420, 30}, 20, Color{0.5f, 1, 0.55f, 1});
+    popup->TextTitle =
+        label("TextTitle", o, {.at = {0, 334, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle});
+    popup->TextCostumeOwned = label("TextCostumeOwned", o, {.at = {0, 290, 0}, .size = {420, 30}});
+    popup->TextCostumeATK =
+        label("TextCostumeATK", o, {.at = {0, 260, 0}, .size = {420, 30}, .color = Color{0.5f, 1, 0.55f, 1}});
     SceneObject* content = scrollView("ScrollCostume", "InventoryContent", o, {0, -22, 0}, {456, 520});
     auto* rows = content->addComponent<platform::VerticalLayoutGroup>();
     rows->spacing = 6;
@@ -330,55 +330,83 @@ void buildCostumeInventory(Engine* engine, SceneObject* holder) {
     content->addComponent<platform::ContentSizeFitter>()->verticalFit =
         platform::ContentSizeFitter::FitMode::PreferredSize;
     popup->InventoryContent = content;
-    platform::Ref<platform::Text> close;
-    button("ButtonClose", o, {0, -330, 0}, {200, 52}, popup, &close, kClose);
-    if (close) close->text = "X";
+    buttonLabel(
+        button("ButtonClose", o, {.at = {0, -330, 0}, .size = {200, 52}, .owner = popup, .color = kClose}))
+        ->text = "X";
     engine->popupInventoryCostume = popup;
 }
 
 void buildInventoryRow(SceneObject& root) {
     root.addComponent<platform::RectTransform>()->size = {440, 100};
     auto* row = root.addComponent<PrefabEquipmentInventory>();
-    image("Bg", &root, {0, 0, 0}, {440, 100}, kRow);
-    image("ItemBg", &root, {-175, 0, 0}, {80, 80}, Color{1, 1, 1, 0.15f});
-    row->ImageItem = image("ImageItem", &root, {-175, 0, 0}, {72, 72}, Color::white());
-    row->TextNama = label("TextNama", &root, {-125, 29, 0}, {340, 30}, 19, Color::white(),
-                          TextAnchor::MiddleLeft, false, {0, 0.5f});
-    row->TextLevel = label("TextLevel", &root, {-125, -16, 0}, {179, 62}, 16, Color{0.85f, 0.85f, 0.9f, 1},
-                           TextAnchor::MiddleLeft, true, {0, 0.5f});
+    image("Bg", &root, {.size = {440, 100}, .color = kRow});
+    image("ItemBg", &root, {.at = {-175, 0, 0}, .size = {80, 80}, .color = Color{1, 1, 1, 0.15f}});
+    row->ImageItem = image("ImageItem", &root, {.at = {-175, 0, 0}, .size = {72, 72}});
+    row->TextNama = label("TextNama", &root,
+                          {.at = {-125, 29, 0},
+                           .size = {340, 30},
+                           .fontSize = 19,
+                           .anchor = TextAnchor::MiddleLeft,
+                           .pivot = {0, 0.5f}});
+    row->TextLevel = label("TextLevel", &root,
+                           {.at = {-125, -16, 0},
+                            .size = {179, 62},
+                            .fontSize = 16,
+                            .color = Color{0.85f, 0.85f, 0.9f, 1},
+                            .anchor = TextAnchor::MiddleLeft,
+                            .wrap = true,
+                            .pivot = {0, 0.5f}});
+    // Below the name, which may run across the whole row; a drag on it scrolls the list.
     row->ButtonEquip =
-        button("ButtonEquip", &root, {150, -20, 0}, {124, 50}, row, &row->TextChange, kButton, 17, true);
+        button("ButtonEquip", &root,
+               {.at = {150, -20, 0}, .size = {124, 50}, .owner = row, .fontSize = 17, .onRelease = true});
+    row->TextChange = buttonLabel(row->ButtonEquip.get());
 }
 
 void buildRefineCell(SceneObject& root) {
     root.addComponent<platform::RectTransform>()->size = {80, 80};
     auto* cell = root.addComponent<PrefabInventoryRefine>();
-    auto* face = root.addComponent<platform::Image>();
-    face->color = Color{0, 0, 0, 0};
-    face->raycastTarget = true;
-    auto* behaviour = root.addComponent<GenericButtonBehaviour>();
-    behaviour->clickable = cell;
-    behaviour->clickOnMouseUp = true;
-    cell->ImageBg = image("ImageBg", &root, {0, 0, 0}, {80, 80}, Color::white(), "UI/equipment_slot_bg");
-    cell->ImageItem = image("ImageItem", &root, {0, 0, 0}, {64, 64}, Color::white());
+    SceneObject* face = button(
+        "Face", &root,
+        {.size = {80, 80}, .owner = cell, .color = Color{0, 0, 0, 0}, .withLabel = false, .onRelease = true});
+    cell->ImageBg = image("ImageBg", face, {.size = {80, 80}, .sprite = "UI/equipment_slot_bg"});
+    cell->ImageItem = image("ImageItem", face, {.size = {64, 64}});
 }
 
 void buildCostumeRow(SceneObject& root) {
     root.addComponent<platform::RectTransform>()->size = {430, 112};
     auto* row = root.addComponent<PrefabCostumeInventory>();
     auto* bg = root.addComponent<platform::Image>();
-    bg->color = Color::white();
     bg->raycastTarget = false;
-    image("PictureBg", &root, {-160, 0, 0}, {96, 96}, Color{0, 0, 0, 0.15f});
-    row->ImageItem = image("ImageItem", &root, {-160, 0, 0}, {90, 90}, Color::white());
-    row->TextNama = label("TextNama", &root, {-104, 30, 0}, {200, 30}, 19, kDarkText, TextAnchor::MiddleLeft,
-                          false, {0, 0.5f}, false);
-    row->TextDesc = label("TextDesc", &root, {-104, -16, 0}, {200, 64}, 14, kDarkText, TextAnchor::UpperLeft,
-                          true, {0, 0.5f}, false);
+    image("PictureBg", &root, {.at = {-160, 0, 0}, .size = {96, 96}, .color = Color{0, 0, 0, 0.15f}});
+    row->ImageItem = image("ImageItem", &root, {.at = {-160, 0, 0}, .size = {90, 90}});
+    row->TextNama = label("TextNama", &root,
+                          {.at = {-104, 30, 0},
+                           .size = {200, 30},
+                           .fontSize = 19,
+                           .color = kDarkText,
+                           .anchor = TextAnchor::MiddleLeft,
+                           .outline = false,
+                           .pivot = {0, 0.5f}});
+    row->TextDesc = label("TextDesc", &root,
+                          {.at = {-104, -16, 0},
+                           .size = {200, 64},
+                           .fontSize = 14,
+                           .color = kDarkText,
+                           .anchor = TextAnchor::UpperLeft,
+                           .wrap = true,
+                           .outline = false,
+                           .pivot = {0, 0.5f}});
     row->ButtonChange =
-        button("ButtonChange", &root, {155, 0, 0}, {112, 56}, row, &row->TextChange, kButton, 18, true);
-    row->TextActive = label("TextActive", &root, {155, 0, 0}, {112, 40}, 18, Color{0.85f, 0.2f, 0.35f, 1},
-                            TextAnchor::MiddleCenter, false, {0.5f, 0.5f}, false);
+        button("ButtonChange", &root,
+               {.at = {155, 0, 0}, .size = {112, 56}, .owner = row, .fontSize = 18, .onRelease = true});
+    row->TextChange = buttonLabel(row->ButtonChange.get());
+    row->TextActive = label("TextActive", &root,
+                            {.at = {155, 0, 0},
+                             .size = {112, 40},
+                             .fontSize = 18,
+                             .color = Color{0.85f, 0.2f, 0.35f, 1},
+                             .outline = false});
 }
 
 } // namespace
