@@ -108,7 +108,9 @@ TEST_F(LunarNewYearTest, TheEventMedalsChanceFollowsTheStageInItsDays) {
         const int n = medals(10000);
         EXPECT_GE(n, c.low) << c.date << " stage " << c.stage;
         EXPECT_LE(n, c.high) << c.date << " stage " << c.stage;
-        if (c.stage == 960) EXPECT_TRUE(g->logContains("Lunar drop chance = 48"));
+        if (c.stage == 960) {
+            EXPECT_TRUE(g->logContains("Lunar drop chance = 48"));
+        }
     }
 }
 
@@ -123,7 +125,9 @@ TEST_F(LunarNewYearTest, AStage200BossCanGiveTheEventMedal) {
         monster.HP = double_vintrel(0.1);
         const int before = pdb->playerMedalLoot;
         engine->DamageEnemy(false);
-        if (pigs() > 0) EXPECT_EQ(pdb->playerMedalLoot, before) << "the event medal replaces the box roll";
+        if (pigs() > 0) {
+            EXPECT_EQ(pdb->playerMedalLoot, before) << "the event medal replaces the box roll";
+        }
         ASSERT_TRUE(runUntil([&] { return fighting(); }));
     }
     EXPECT_EQ(pigs(), 1);
