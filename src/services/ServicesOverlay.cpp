@@ -91,11 +91,11 @@ void ServicesOverlay::onUpdate() {
     } else {
         shownSeconds_ = -1;
     }
-    setActive(Banner, ad.bannerShown && !ad.playing);
 
     using Screen = platform::LocalGameServicesClient::Screen;
     const Screen screen = games ? games->view().screen : Screen::None;
     setActive(Board, screen != Screen::None && !ad.playing);
+    setActive(Banner, ad.bannerShown && !ad.playing && screen == Screen::None);
     if (screen != Screen::None && static_cast<int>(screen) != boardScreen_) {
         const bool achievements = screen == Screen::Achievements;
         if (platform::Text* t = TextBoardTitle.get())

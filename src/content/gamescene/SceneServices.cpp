@@ -59,8 +59,8 @@ void buildServicesOverlay() {
     canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
     overlay = canvas->addComponent<ServicesOverlay>();
 
-    SceneObject* banner = filled("AdBanner", canvas, {0, 438, 0}, {540, 84}, kBannerColor, false);
-    words("TextBanner", banner, {0, 0, 0}, {520, 76}, 22, "AdBanner", kBannerText);
+    SceneObject* banner = filled("AdBanner", canvas, {0, 451, 0}, {540, 58}, kBannerColor, false);
+    words("TextBanner", banner, {0, 0, 0}, {520, 54}, 20, "AdBanner", kBannerText);
     banner->setActive(false);
     overlay->Banner = banner;
 
