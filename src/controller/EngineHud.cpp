@@ -186,6 +186,11 @@ void Engine::RefreshBottomTab() {
 
 void Engine::RefreshBackground() {
     if (!pdb) return;
+    // Every location's picture is made at the first call (start-up): made when the stage changes, a
+    // picture would hold up that frame for milliseconds.
+    for (const char* each : {"background/forest", "background/old_temple", "background/plains",
+                             "background/cold_land", "background/city"})
+        AssetManager::GetSprite(each);
     const char* picture = nullptr;
     switch (pdb->playerLocation) {
     case PlayerDatabase::enumLocation::Forest:
