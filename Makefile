@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 
-.PHONY: deps release debug asan run test test-plain test-asan bench clean
+.PHONY: deps release debug asan run test test-plain test-asan bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,13 @@ test: deps
 
 bench: release
 	scripts/run-benchmarks
+
+# libFuzzer targets under fuzz/, built with clang into build/fuzz (run e.g. build/fuzz/fuzz_save_json);
+# not part of make test.
+fuzz:
+	@scripts/install-deps clang libclang-rt-dev
+	@[ -f build/fuzz/build.ninja ] || CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
 
 clean:
 	rm -rf build

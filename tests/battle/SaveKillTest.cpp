@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,10 +90,15 @@ DiskState readBack(const fs::path& data) {
     return s;
 }
 
-} // namespace
+struct KillRounds {
+    int killedMidway = 0;
+    int mainMissing = 0; // rounds after which the save itself was absent (the backup alone was there)
+};
 
-TEST(SaveUnderKill, DiskAlwaysHoldsALoadableSaveNoOlderThanTheLastCompletedOne) {
-    const fs::path base = fs::temp_directory_path() / ("tessarine-kill-" + std::to_string(::getpid()));
+// Starts the game again and again on one data folder and kills it (SIGKILL) at a random moment of its
+// stream of saves; after every round the folder must hold the save itself, loadable without repair or
+// backup, never older than the last save the game reported complete.
+KillRounds killRounds(const fs::path& base, int rounds, const std::string& game) {
     fs::remove_all(base);
     const fs::path data = base / "data";
     fs::create_directories(data);
@@ -108,44 +115,72 @@ TEST(SaveUnderKill, DiskAlwaysHoldsALoadableSaveNoOlderThanTheLastCompletedOne) 
 
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> killAfterMs(0, 400);
-    constexpr int rounds = 12;
     // Each round starts ten days after the previous one, so every save is later than all before it.
     const platform::DateTime epoch{2017, 1, 1, 0, 0, 0, 0};
     const platform::DateTime first = *platform::DateTime::parse("2026-01-01 00:00:00");
     auto roundClock = [&](int r) { return first.plusSeconds(r * 10.0 * 86400.0); };
     auto roundStartMinute = [&](int r) { return static_cast<int>(roundClock(r).secondsSince(epoch) / 60.0); };
     int lastCompleted = 0;
-    int killedMidway = 0;
+    KillRounds result;
 
     for (int r = 0; r < rounds; ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
         const std::string clockText = roundClock(r).toString();
-        const fs::path output = base / ("round" + std::to_string(r) + ".log");
-        pid_t pid = spawnGame({TESSARINE_BINARY, "--headless", "--seconds", "31", "--data-dir", data.string(),
-                               "--clock", clockText, "--script", scriptFile.string()},
+        const fs::path output = base / "round.log";
+        pid_t pid = spawnGame({game, "--headless", "--seconds", "31", "--data-dir", data.string(), "--clock",
+                               clockText, "--script", scriptFile.string()},
                               output);
-        ASSERT_GT(pid, 0);
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status)) ++killedMidway;
+        if (WIFSIGNALED(status)) ++result.killedMidway;
 
         int completed = countPauseSaves(readFile(output));
         if (completed > 0) {
             // Saves 1..saves stamp one minute more each; one more may come from quitting at the end.
             lastCompleted = roundStartMinute(r) + std::min(completed, saves);
         }
+        if (lastCompleted != 0 && !fs::exists(data / "PlayerVN_1.json")) ++result.mainMissing;
         DiskState disk = readBack(data);
         EXPECT_FALSE(disk.trouble) << "a kill must never leave a damaged save";
         if (lastCompleted == 0) continue; // killed before the very first save finished
-        ASSERT_NE(disk.record, nullptr) << "no loadable save after " << completed << " completed saves";
+        EXPECT_NE(disk.record, nullptr) << "no loadable save after " << completed << " completed saves";
+        if (!disk.record) continue;
         EXPECT_GE(disk.record->last_played_time, lastCompleted)
             << "older than the last completed save (" << completed << " completed this round)";
         lastCompleted = std::max(lastCompleted, disk.record->last_played_time);
     }
-    // Not an assertion on timing: it only says whether the kills happened mid-run on this machine.
-    RecordProperty("killed_midway", killedMidway);
     std::error_code ec;
     fs::remove_all(base, ec);
+    return result;
+}
+
+} // namespace
+
+TEST(SaveUnderKill, DiskAlwaysHoldsALoadableSaveNoOlderThanTheLastCompletedOne) {
+    const fs::path base = fs::temp_directory_path() / ("tessarine-kill-" + std::to_string(::getpid()));
+    KillRounds r = killRounds(base, 12, TESSARINE_BINARY);
+    EXPECT_EQ(r.mainMissing, 0) << "the save itself must never be missing";
+    // Not an assertion on timing: it only says whether the kills happened mid-run on this machine.
+    RecordProperty("killed_midway", r.killedMidway);
+}
+
+// The long form, outside the normal run (a few minutes): run it with
+//   build/debug/tessarine_tests --gtest_also_run_disabled_tests --gtest_filter='*ManyRounds*'
+// TESSARINE_KILL_DIR picks the folder (a disk, not a memory file system, shows the disk's own order of
+// writes), TESSARINE_KILL_ROUNDS the number of rounds, TESSARINE_KILL_GAME another build of the game.
+TEST(SaveUnderKill, DISABLED_ManyRoundsOnADiskFolder) {
+    const char* dir = std::getenv("TESSARINE_KILL_DIR");
+    const char* rounds = std::getenv("TESSARINE_KILL_ROUNDS");
+    const char* game = std::getenv("TESSARINE_KILL_GAME");
+    const fs::path base = fs::path(dir ? dir : fs::temp_directory_path().string()) /
+                          ("tessarine-kill-" + std::to_string(::getpid()));
+    const int n = rounds ? std::atoi(rounds) : 300;
+    KillRounds r = killRounds(base, n, game ? game : TESSARINE_BINARY);
+    EXPECT_EQ(r.mainMissing, 0) << "rounds after which the save itself was missing, of " << n;
+    std::printf("%d rounds, %d killed mid-run, save itself missing after %d\n", n, r.killedMidway,
+                r.mainMissing);
 }
