@@ -88,6 +88,19 @@ int main(int argc, char** argv) {
             const int32_t n = cp->power;
             binary(s, *cp, [n](const double_vintrel& a, const double_vintrel&) { return a ^ n; });
         });
+        // The game's own loop: a reward comes in, and what it buys is paid when the gold reaches it.
+        benchmark::RegisterBenchmark(("gold/" + c.name).c_str(), [cp](benchmark::State& s) {
+            const size_t n = cp->a.size();
+            for (auto _ : s) {
+                double_vintrel gold;
+                for (size_t i = 0; i < n; ++i) {
+                    gold = gold + cp->a[i];
+                    if (gold >= cp->b[i]) gold = gold - cp->b[i];
+                }
+                benchmark::DoNotOptimize(gold);
+            }
+            s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * n));
+        });
         benchmark::RegisterBenchmark(("print/" + c.name).c_str(), [cp](benchmark::State& s) {
             const size_t n = cp->a.size();
             for (auto _ : s) {

@@ -37,6 +37,14 @@ for (const c of spec.categories) {
     div: () => { for (let i = 0; i < n; i++) sink += a[i].div(b[i]).m; },
     cmp: () => { for (let i = 0; i < n; i++) sink += a[i].lt(b[i]) ? 1 : 0; },
     pow: () => { for (let i = 0; i < n; i++) sink += a[i].pow(power).m; },
+    gold: () => {
+      let gold = new Decimal(0);
+      for (let i = 0; i < n; i++) {
+        gold = gold.add(a[i]);
+        if (gold.gte(b[i])) gold = gold.sub(b[i]);
+      }
+      sink += gold.m;
+    },
     print: () => { for (let i = 0; i < n; i++) sink += a[i].toString().length + b[i].toString().length; },
   };
   for (const [op, fn] of Object.entries(ops)) {
@@ -52,7 +60,7 @@ if (process.argv[2]) {
   }
 }
 
-const goals = { add: 5, mul: 5, cmp: 5, print: 2 };
+const goals = { add: 5, mul: 5, cmp: 5, gold: 5, print: 2, sub: 1, div: 1, pow: 1 };
 const fmt = x => (x === undefined ? '-' : (x / 1e6).toFixed(1) + 'M');
 const rows = [['operation', 'C++ ops/s', 'peer ops/s', 'C++ / peer', 'goal']];
 for (const name of Object.keys(peer)) {

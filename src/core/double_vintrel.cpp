@@ -394,7 +394,7 @@ void double_vintrel::DebugPrint() const {
                         "  || _Zero = " + std::to_string(_ZeroCount));
 }
 
-double_vintrel operator-(const double_vintrel& a, const double_vintrel& b) {
+double_vintrel double_vintrel_detail::subtractSlow(const double_vintrel& a, const double_vintrel& b) {
     const int64_t ga = groupCount(a), gb = groupCount(b);
     const int64_t diff = ga > gb ? ga - gb : gb - ga;
     if (diff < 12) return aligned(a, b, [](double x, double y) { return x - y; });

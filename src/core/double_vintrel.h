@@ -54,7 +54,6 @@ struct double_vintrel {
     double_vintrel& operator/=(const double_vintrel& b);
 };
 
-double_vintrel operator-(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator*(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator/(const double_vintrel& a, const double_vintrel& b);
 double_vintrel operator*(const double_vintrel& a, int32_t n);
@@ -157,6 +156,31 @@ inline double_vintrel settle(double v, int64_t zc) {
     return settleSlow(v, zc);
 }
 
+// A normalized positive value: mantissa 1 to 1e9, exponent a non-negative multiple of 3.
+inline bool normalShape(const double_vintrel& x) {
+    return x._Value >= 1 && x._Value <= 1e9 && x._ZeroCount >= 0 && x._ZeroCount % 3 == 0;
+}
+// groupCount of such a value: the exponent's groups and those of the mantissa's text (1 to 10 digits
+// with their separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four), by comparisons.
+inline int32_t groupCountNormal(const double_vintrel& x) {
+    const double v = x._Value;
+    return x._ZeroCount / 3 + (v >= roundsToDigits[2]) + (v >= roundsToDigits[4]) + (v >= roundsToDigits[6]) +
+           (v >= roundsToDigits[9]);
+}
+// settle of a positive finite mantissa of at most 1e53 at a non-negative multiple-of-3 exponent: the
+// passes of normalization only divide by 1e9 (as settleSlow does for this shape).
+inline double_vintrel settleNormal(double v, int64_t zc) {
+    if (zc > 2147483600) return settleSlow(v, zc); // may pass the largest exponent
+    while (v > 1e9) {
+        v /= 1e9;
+        zc += 9;
+    }
+    double_vintrel r;
+    r._Value = v;
+    r._ZeroCount = static_cast<int32_t>(zc);
+    return r;
+}
+
 // Finite, no negative exponent, a mantissa of at least 1 above exponent 0, and below the sizes
 // only a negative amount at exponent 0 reaches.
 inline bool usualShape(double v, int32_t z) {
@@ -177,6 +201,9 @@ inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
     return differenceSignSlow(a, b);
 }
 
+// Differences of every shape the inline one leaves (double_vintrel.cpp).
+double_vintrel subtractSlow(const double_vintrel& a, const double_vintrel& b);
+
 } // namespace double_vintrel_detail
 
 inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
@@ -196,6 +223,22 @@ inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b
             if (d < 0) bv *= alignFactor[-d];
             return settle(av + bv, d > 0 ? b._ZeroCount : a._ZeroCount);
         }
+        if (normalShape(a) && normalShape(b)) {
+            const int32_t ga = groupCountNormal(a), gb = groupCountNormal(b);
+            if (ga - gb > 8) return a;
+            if (gb - ga > 8) return b;
+            // 8 to 43 units apart: the aligned sum is finite and at most 1e53, normalization only divides.
+            double v;
+            int32_t zc;
+            if (d > 0) {
+                v = a._Value * alignFactor[d] + b._Value;
+                zc = b._ZeroCount;
+            } else {
+                v = a._Value + b._Value * alignFactor[-d];
+                zc = a._ZeroCount;
+            }
+            return settleNormal(v, zc);
+        }
     }
     const int64_t ga = groupCount(a), gb = groupCount(b);
     if (ga - gb > 8) return a;
@@ -210,6 +253,30 @@ inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b
         bv *= alignmentFactor(-d);
     }
     return settle(av + bv, zc);
+}
+
+inline double_vintrel operator-(const double_vintrel& a, const double_vintrel& b) {
+    using namespace double_vintrel_detail;
+    if (normalShape(a) && normalShape(b)) {
+        // Fewer than 12 groups apart: the aligned difference, normalized; its exponents stay under 48
+        // units apart. A result of at least 1 needs only the divisions.
+        const int32_t ga = groupCountNormal(a), gb = groupCountNormal(b);
+        if (ga - gb < 12 && gb - ga < 12) {
+            const int32_t d = a._ZeroCount - b._ZeroCount;
+            double av = a._Value, bv = b._Value;
+            int32_t zc = a._ZeroCount;
+            if (d > 0) {
+                av *= alignFactor[d];
+                zc = b._ZeroCount;
+            } else if (d < 0) {
+                bv *= alignFactor[-d];
+            }
+            const double v = av - bv;
+            return v >= 1 ? settleNormal(v, zc) : settle(v, zc);
+        }
+        if (ga > gb) return a;
+    }
+    return subtractSlow(a, b);
 }
 
 inline bool operator<(const double_vintrel& a, const double_vintrel& b) {

@@ -527,11 +527,64 @@ TEST(BigNumberArithmetic, SumsAgreeWithTheGroupRuleOnEveryShape) {
                     pairs.push_back({raw(shortest, zb + d), raw(longest, zb)});
                     pairs.push_back({raw(longest, zb), raw(shortest, zb + d)});
                 }
+    // Normalized values with mantissas at the edges where their texts gain a digit, 8 to 43 units apart.
+    const std::vector<double> edges = {1.0,    99.49999999999, 99.5,     999.9,          9999.49999999,
+                                       9999.5, 999999.4999999, 999999.5, 999999999.4999, 999999999.5,
+                                       1e9};
+    for (int32_t zb : {0, 3, 300})
+        for (int32_t d = 9; d <= 45; d += 3)
+            for (double x : edges)
+                for (double y : edges) {
+                    pairs.push_back({raw(x, zb + d), raw(y, zb)});
+                    pairs.push_back({raw(y, zb), raw(x, zb + d)});
+                }
     for (int i = 0; i < 20000; ++i)
         pairs.push_back({draw(), draw()});
     for (const auto& [a, b] : pairs) {
         const double_vintrel got = a + b, want = reference(a, b);
         EXPECT_EQ(got._Value, want._Value) << show(a) << " + " << show(b);
         EXPECT_EQ(got._ZeroCount, want._ZeroCount) << show(a) << " + " << show(b);
+    }
+}
+
+TEST(BigNumberArithmetic, DifferencesAgreeWithTheGroupRuleOnEveryShape) {
+    // Differences of normalized values take an inline path; they must give what the rule gives: the
+    // aligned difference normalized when fewer than 12 groups apart, else a, or b negated.
+    auto reference = [](const double_vintrel& a, const double_vintrel& b) {
+        const int32_t ga = a.GetZeroCount(), gb = b.GetZeroCount();
+        if (double_vintrel::ZeroDifference(a, b) >= 12)
+            return ga > gb ? a : double_vintrel::make(-b._Value, b._ZeroCount);
+        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        auto factor = [](int64_t e) {
+            return e < 39 ? static_cast<double>(std::pow(10.0f, static_cast<float>(e))) : std::pow(10.0, e);
+        };
+        double av = a._Value, bv = b._Value;
+        if (d > 0) av *= factor(d);
+        if (d < 0) bv *= factor(-d);
+        return double_vintrel::make(av - bv, std::min(a._ZeroCount, b._ZeroCount));
+    };
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::pair<double_vintrel, double_vintrel>> pairs;
+    const std::vector<double> edges = {1.0,    1.0000000001, 99.49999999999, 99.5,
+                                       9999.5, 999999.5,     999999999.5,    1e9};
+    for (int32_t zb : {0, 3, 300})
+        for (int32_t d = 0; d <= 45; d += 3)
+            for (double x : edges)
+                for (double y : edges) {
+                    pairs.push_back({raw(x, zb + d), raw(y, zb)});
+                    pairs.push_back({raw(y, zb), raw(x, zb + d)});
+                }
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::pow(10.0, 9 * unit(rng)), y = std::pow(10.0, 9 * unit(rng));
+        const int32_t za = 3 * static_cast<int32_t>(unit(rng) * 40),
+                      zb = 3 * static_cast<int32_t>(unit(rng) * 40);
+        pairs.push_back({raw(x, za), raw(y, zb)});
+        pairs.push_back({raw(x, za), raw(x * (1 + 1e-12 * unit(rng)), za)}); // nearly equal: tiny results
+    }
+    for (const auto& [a, b] : pairs) {
+        const double_vintrel got = a - b, want = reference(a, b);
+        EXPECT_EQ(got._Value, want._Value) << show(a) << " - " << show(b);
+        EXPECT_EQ(got._ZeroCount, want._ZeroCount) << show(a) << " - " << show(b);
     }
 }
