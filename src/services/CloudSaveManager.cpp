@@ -196,6 +196,7 @@ void CloudSaveManager::MergeWith(std::unique_ptr<PlayerDatabase> other) {
     }
     // The backup now holds what is in play: a backup asked for before the restore is not needed.
     pendingSave_ = false;
+    replaced_ = std::move(root->playerDatabase);
     root->playerDatabase = std::shared_ptr<PlayerDatabase>(std::move(other));
     pdb = root->playerDatabase.get();
     root->PostLoadSteps(true);

@@ -72,6 +72,8 @@ class CloudSaveManager {
 
     Mode inFlight_ = Mode::None;
     bool pendingSave_ = false;
+    // The record a restore replaced: the scene still running until its reload holds it.
+    std::shared_ptr<PlayerDatabase> replaced_;
     bool restoring_ = false; // a first-run restore is asked for or running
     PlayerDatabase* pdb = nullptr;
 };
