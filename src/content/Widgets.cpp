@@ -2,79 +2,214 @@
 
 #include <string_view>
 
+#include "battle/Engine.h"
+#include "localization/TextLanguageTranslator.h"
 #include "managers/GenericButtonBehaviour.h"
-#include "platform/Image.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
-namespace content {
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
 
-platform::Image* image(const char* name, platform::SceneObject* parent, const ImageOptions& o) {
-    platform::SceneObject* obj = rect(name, parent, o.at, o.size, o.pivot);
-    auto* img = obj->addComponent<platform::Image>();
-    img->color = o.color;
-    img->sprite = o.sprite ? platform::Resources::loadSprite(o.sprite) : nullptr;
-    img->raycastTarget = o.blocksTaps;
+namespace kit {
+
+namespace {
+const Color kTrack{0.06f, 0.06f, 0.1f, 1};
+const Color kKnob{0.3f, 0.7f, 0.35f, 1};
+const Color kClear{1, 1, 1, 0};
+} // namespace
+
+SceneObject* node(const char* name, SceneObject* parent, Vec3 at) {
+    SceneObject* o = platform::createObject(name, parent);
+    o->setLocalPosition(at);
+    return o;
+}
+
+SceneObject* rect(const char* name, SceneObject* parent, const Box& box) {
+    SceneObject* o = node(name, parent, box.at);
+    auto* r = o->addComponent<platform::RectTransform>();
+    r->size = box.size;
+    r->pivot = box.pivot;
+    return o;
+}
+
+platform::Image* image(const char* name, SceneObject* parent, const Picture& picture) {
+    SceneObject* o = rect(name, parent, {.at = picture.at, .size = picture.size, .pivot = picture.pivot});
+    auto* img = o->addComponent<platform::Image>();
+    img->color = picture.color;
+    img->sprite = picture.sprite ? platform::Resources::loadSprite(picture.sprite) : nullptr;
+    img->raycastTarget = picture.catchesTaps;
     return img;
 }
 
-platform::Text* label(const char* name, platform::SceneObject* parent, const LabelOptions& o) {
-    platform::SceneObject* obj = rect(name, parent, o.at, o.size, o.pivot);
-    return addText(obj, o.fontSize, o.color, o.anchor, o.wrap, o.outline);
+platform::Text* addText(SceneObject* object, const TextStyle& style) {
+    auto* t = object->addComponent<platform::Text>();
+    t->fontSize = style.fontSize;
+    t->color = style.color;
+    t->alignment = style.anchor;
+    t->wrap = style.wrap;
+    t->raycastTarget = false;
+    if (style.outline) {
+        auto* edge = object->addComponent<platform::Outline>();
+        edge->effectColor = Color{0, 0, 0, 0.75f};
+        edge->effectDistance = 2;
+    }
+    return t;
 }
 
-platform::SceneObject* button(const char* name, platform::SceneObject* parent, const ButtonOptions& o) {
-    platform::Image* face = image(
-        name, parent, {.at = o.at, .size = o.size, .color = o.color, .sprite = o.sprite, .blocksTaps = true});
-    platform::SceneObject* obj = face->gameObject();
-    auto* behaviour = obj->addComponent<GenericButtonBehaviour>();
-    behaviour->clickable = o.owner;
-    behaviour->clickOnMouseUp = o.onRelease;
-    if (o.withLabel) label("Text", obj, {.size = {o.size.x - 8, o.size.y - 4}, .fontSize = o.fontSize});
-    return obj;
+platform::Text* label(const char* name, SceneObject* parent, const Words& words) {
+    SceneObject* o = rect(name, parent, {.at = words.at, .size = words.size, .pivot = words.pivot});
+    platform::Text* t = addText(o, {.fontSize = words.fontSize,
+                                    .color = words.color,
+                                    .anchor = words.anchor,
+                                    .wrap = words.wrap,
+                                    .outline = words.outline});
+    t->text = words.key ? std::string(words.key) : words.text;
+    if (words.key) o->addComponent<TextLanguageTranslator>()->TextKeyword = words.key;
+    return t;
 }
 
-platform::Text* buttonLabel(platform::SceneObject* button) {
-    platform::SceneObject* text = button ? button->findChild("Text") : nullptr;
-    return text ? text->getComponent<platform::Text>() : nullptr;
+SceneObject* button(const char* name, SceneObject* parent, const Press& press) {
+    platform::Image* face = image(name, parent,
+                                  {.at = press.at,
+                                   .size = press.size,
+                                   .sprite = press.sprite,
+                                   .color = press.color,
+                                   .pivot = press.pivot,
+                                   .catchesTaps = true});
+    SceneObject* o = face->gameObject();
+    auto* behaviour = o->addComponent<GenericButtonBehaviour>();
+    behaviour->clickable = press.owner;
+    behaviour->clickOnMouseUp = press.onRelease;
+    if (press.engine) press.engine->arrayButtons.push_back(behaviour);
+    return o;
 }
 
-platform::SceneObject* corner(const char* name, platform::SceneObject* parent, const CornerOptions& o) {
-    const bool closes = std::string_view(o.sign) == "X";
-    platform::SceneObject* b = button(name, parent,
-                                      {.at = o.at,
-                                       .size = {o.size, o.size},
-                                       .owner = o.owner,
-                                       .color = closes ? platform::Color{0.72f, 0.3f, 0.36f, 1} : kButton});
-    buttonLabel(b)->text = o.sign;
-    return b;
+platform::Text* caption(SceneObject* button, const Caption& caption) {
+    const auto* r = button->getComponent<platform::RectTransform>();
+    return label("Text", button,
+                 {.size = r ? Vec2{r->size.x - caption.inset.x, r->size.y - caption.inset.y} : Vec2{},
+                  .fontSize = caption.fontSize,
+                  .text = caption.text,
+                  .key = caption.key,
+                  .wrap = caption.wrap});
 }
 
-platform::SceneObject* panel(const char* name, platform::SceneObject* parent, platform::Vec2 size,
-                             platform::Vec3 at) {
-    platform::SceneObject* obj = rect(name, parent, at, size);
-    image("Edge", obj, {.size = {size.x + 6, size.y + 6}, .color = kPanelEdge, .blocksTaps = true});
-    image("ImageBg", obj, {.size = size, .color = kPanel, .blocksTaps = true});
-    return obj;
+Captioned button(const char* name, SceneObject* parent, const Press& press, const Caption& words) {
+    SceneObject* o = button(name, parent, press);
+    return {o, caption(o, words)};
 }
 
-platform::ParticleSystem* burst(const char* name, platform::SceneObject* parent, const BurstOptions& o) {
-    platform::SceneObject* obj = rect(name, parent, o.at, {10, 10});
-    auto* p = obj->addComponent<platform::ParticleSystem>();
-    p->looping = o.looping;
-    p->playOnAwake = false;
-    p->duration = 0.6f;
-    p->emissionRate = o.looping ? 30.0f : 0.0f;
-    p->burstCount = o.burst;
-    p->startColor = o.color;
-    p->startLifetime = 0.8f;
-    p->startSpeed = 1.8f;
-    p->startSize = 0.1f;
-    p->maxParticles = 120;
-    obj->setActive(false);
-    return p;
+SceneObject* corner(const char* name, SceneObject* parent, const Corner& corner) {
+    const bool closes = std::string_view(corner.sign) == "X";
+    return button(name, parent,
+                  {.at = corner.at,
+                   .size = {corner.size, corner.size},
+                   .color = closes ? Color{0.72f, 0.3f, 0.36f, 1} : kButton,
+                   .owner = corner.owner},
+                  {.text = corner.sign, .inset = {8, 4}})
+        .button;
 }
 
-} // namespace content
+SceneObject* panel(const char* name, SceneObject* parent, const Box& box) {
+    const Vec2 size = box.size;
+    SceneObject* o = rect(name, parent, {.at = box.at, .size = size});
+    image("Edge", o, {.size = {size.x + 6, size.y + 6}, .color = kPanelEdge, .catchesTaps = true});
+    image("ImageBg", o, {.size = size, .color = kPanel, .catchesTaps = true});
+    return o;
+}
+
+SceneObject* toggle(const char* knobName, SceneObject* parent, const Switch& options,
+                    std::vector<platform::Text*>* captions) {
+    const std::vector<Stop>& stops = options.stops;
+    const float w = options.stopWidth;
+    const float width = stops.back().x + w / 2 + 6;
+    SceneObject* track =
+        image(
+            "Track", parent,
+            {.at = options.at, .size = {width, 44}, .color = kTrack, .pivot = {0, 0.5f}, .catchesTaps = true})
+            ->gameObject();
+    SceneObject* knob =
+        image(knobName, track, {.at = {stops.front().x, 0, 0}, .size = {w, 38}, .color = kKnob})
+            ->gameObject();
+    for (const Stop& stop : stops) {
+        SceneObject* b =
+            button(stop.command, track,
+                   {.at = {stop.x, 0, 0}, .size = {w, 40}, .color = kClear, .owner = options.owner});
+        platform::Text* t = caption(b, {.fontSize = 18, .wrap = true});
+        if (captions) captions->push_back(t);
+    }
+    return knob;
+}
+
+SceneObject* scrollView(const char* name, const char* contentName, SceneObject* parent,
+                        const Scroll& scroll) {
+    SceneObject* view = rect(name, parent, {.at = scroll.at, .size = scroll.size});
+    view->addComponent<platform::RectMask2D>();
+    auto* viewImage = view->addComponent<platform::Image>();
+    viewImage->color = scroll.background;
+    viewImage->raycastTarget = true; // drags anywhere in the view scroll it
+    SceneObject* content =
+        rect(contentName, view, {.at = {0, scroll.size.y / 2, 0}, .size = scroll.size, .pivot = {0.5f, 1}});
+    const float pad = scroll.padding;
+    if (scroll.layout == Layout::Grid) {
+        auto* grid = content->addComponent<platform::GridLayoutGroup>();
+        grid->cellSize = scroll.cell;
+        grid->spacing = {scroll.spacing, scroll.spacing};
+        grid->padding = {pad, pad, pad, pad};
+        grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = scroll.columns;
+        grid->childAlignment = platform::TextAnchor::UpperCenter;
+    } else if (scroll.layout == Layout::Column) {
+        auto* column = content->addComponent<platform::VerticalLayoutGroup>();
+        column->spacing = scroll.spacing;
+        column->padding = {pad, pad, pad, pad};
+        column->childAlignment = platform::TextAnchor::UpperCenter;
+    }
+    if (scroll.layout != Layout::None)
+        content->addComponent<platform::ContentSizeFitter>()->verticalFit =
+            platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scrollRect = view->addComponent<platform::ScrollRect>();
+    scrollRect->content = content->getComponent<platform::RectTransform>();
+    scrollRect->horizontal = false;
+    return content;
+}
+
+SceneObject* sprite(const char* name, SceneObject* parent, const Figure& figure) {
+    SceneObject* o = node(name, parent, figure.at);
+    auto* r = o->addComponent<platform::SpriteRenderer>();
+    r->sprite = figure.sprite ? platform::Resources::loadSprite(figure.sprite) : nullptr;
+    r->sortingLayer = "Game";
+    r->sortingOrder = figure.order;
+    return o;
+}
+
+SceneObject* particles(const char* name, SceneObject* parent, const Particles& options) {
+    SceneObject* o = options.onCanvas ? rect(name, parent, {.at = options.at, .size = {10, 10}})
+                                      : node(name, parent, options.at);
+    auto* p = o->addComponent<platform::ParticleSystem>();
+    p->looping = options.looping;
+    p->playOnAwake = true;
+    p->duration = options.duration;
+    p->emissionRate = options.emissionRate;
+    p->burstCount = options.burstCount;
+    p->startColor = options.color;
+    p->startLifetime = options.lifetime;
+    p->startSpeed = options.speed;
+    p->startSize = options.size;
+    p->maxParticles = options.maxParticles;
+    p->shapeRadius = options.shapeRadius;
+    o->setActive(false);
+    return o;
+}
+
+} // namespace kit

@@ -1,5 +1,4 @@
 #include "content/gamescene/SceneEvents.h"
-#include "content/SceneBuild.h"
 #include "content/Widgets.h"
 
 #include <string>
@@ -28,8 +27,7 @@ using platform::Vec3;
 
 namespace {
 
-using content::kTitle;
-using content::rect;
+using kit::kTitle;
 
 const Color kWell{0.08f, 0.08f, 0.12f, 0.9f};
 const Color kCell{0.24f, 0.22f, 0.32f, 1};
@@ -40,146 +38,128 @@ const Color kClose{0.75f, 0.22f, 0.2f, 1};
 // The help and close buttons of a popup's corners: a sign, no words.
 void corner(const char* name, SceneObject* popup, Vec3 at, const char* sign, Color color,
             ClickableGenericButton* owner) {
-    SceneObject* b = content::button(
-        name, popup, {.at = at, .size = {50, 50}, .owner = owner, .color = color, .fontSize = 28});
-    content::buttonLabel(b)->text = sign;
+    SceneObject* b = kit::button(name, popup, {.at = at, .size = {50, 50}, .color = color, .owner = owner},
+                                 {.fontSize = 28, .inset = {8, 4}})
+                         .button;
+    kit::captionOf(b)->text = sign;
 }
 
 // ---- December workshop ----
 
 void buildProduceChoices(ChristmasManager* m, SceneObject* top) {
-    SceneObject* holder = rect("HolderProduce", top, {0, 0, 0}, {480, 190});
+    SceneObject* holder = kit::rect("HolderProduce", top, {.size = {480, 190}});
     m->HolderProduce = holder;
-    m->TextProduceToys = content::label("TextProduceToys", holder,
-                                        {.at = {0, 66, 0}, .size = {480, 40}, .fontSize = 20, .wrap = true});
+    m->TextProduceToys =
+        kit::label("TextProduceToys", holder, {.at = {0, 66, 0}, .size = {480, 40}, .wrap = true});
     for (int i = 0; i < 4; ++i) {
         const std::string name = "ButtonProduce" + std::to_string(i + 1);
-        SceneObject* b = content::button(name.c_str(), holder,
-                                         {.at = {-177.0f + 118.0f * i, -22, 0},
-                                          .size = {110, 110},
-                                          .owner = m,
-                                          .color = Color::white(),
-                                          .sprite = "UI/button_plain_green",
-                                          .withLabel = false});
-        m->TextTimeProduce.push_back(content::label(
+        SceneObject* b = kit::button(name.c_str(), holder,
+                                     {.at = {-177.0f + 118.0f * i, -22, 0},
+                                      .size = {110, 110},
+                                      .sprite = "UI/button_plain_green",
+                                      .owner = m});
+        m->TextTimeProduce.push_back(kit::label(
             "TextTimeProduce", b, {.at = {0, 20, 0}, .size = {104, 36}, .fontSize = 19, .wrap = true}));
-        m->TextToyProduce.push_back(content::label(
+        m->TextToyProduce.push_back(kit::label(
             "TextToyProduce", b, {.at = {0, -22, 0}, .size = {104, 32}, .fontSize = 17, .wrap = true}));
     }
 }
 
 void buildProcess(ChristmasManager* m, SceneObject* top) {
-    SceneObject* holder = rect("HolderProcess", top, {0, 0, 0}, {480, 190});
+    SceneObject* holder = kit::rect("HolderProcess", top, {.size = {480, 190}});
     m->HolderProcess = holder;
-    SceneObject* bg = content::button(
-        "producing_bg", holder,
-        {.at = {0, 0, 0}, .size = {470, 170}, .owner = m, .color = kWell, .withLabel = false});
-    m->TextProducing = content::label("TextProducing", bg,
-                                      {.at = {0, 48, 0}, .size = {440, 36}, .fontSize = 24, .wrap = true});
-    platform::Image* barBg = content::image(
-        "ProducingBarBg", bg, {.at = {0, 0, 0}, .size = {400, 28}, .color = {0.2f, 0.2f, 0.25f, 1}});
-    platform::Image* bar =
-        content::image("producing_bar", barBg->gameObject(), {.at = {0, 0, 0}, .size = {400, 28}});
+    SceneObject* bg = kit::button("producing_bg", holder, {.size = {470, 170}, .color = kWell, .owner = m});
+    m->TextProducing =
+        kit::label("TextProducing", bg, {.at = {0, 48, 0}, .size = {440, 36}, .fontSize = 24, .wrap = true});
+    platform::Image* barBg =
+        kit::image("ProducingBarBg", bg, {.size = {400, 28}, .color = {0.2f, 0.2f, 0.25f, 1}});
+    platform::Image* bar = kit::image("producing_bar", barBg->gameObject(), {.size = {400, 28}});
     bar->filled = true;
     bar->fillMethod = platform::Image::FillMethod::Horizontal;
     m->producing_bar = bar;
-    m->TextTimeProcess = content::label("TextTimeProcess", bg,
-                                        {.at = {0, -48, 0}, .size = {440, 36}, .fontSize = 24, .wrap = true});
+    m->TextTimeProcess = kit::label("TextTimeProcess", bg,
+                                    {.at = {0, -48, 0}, .size = {440, 36}, .fontSize = 24, .wrap = true});
 }
 
 void buildReveal(ChristmasManager* m, SceneObject* top) {
-    SceneObject* holder = rect("HolderRewardToy", top, {0, 0, 0}, {480, 190});
+    SceneObject* holder = kit::rect("HolderRewardToy", top, {.size = {480, 190}});
     m->HolderRewardToy = holder;
-    content::image("RevealBg", holder, {.at = {0, 0, 0}, .size = {470, 186}, .color = kWell});
+    kit::image("RevealBg", holder, {.size = {470, 186}, .color = kWell});
     for (int i = 0; i < 12; ++i) {
         const std::string name = "RewardToy_" + std::to_string(i + 1);
         const Vec3 at{-180.0f + 72.0f * static_cast<float>(i % 6), i < 6 ? 56.0f : -10.0f, 0};
         platform::Image* cell =
-            content::image(name.c_str(), holder, {.at = at, .size = {62, 62}, .color = kCell});
+            kit::image(name.c_str(), holder, {.at = at, .size = {62, 62}, .color = kCell});
         auto* toy = cell->gameObject()->addComponent<PrefabToysChristmasEvent>();
-        toy->ImageToy = content::image("ImageToy", cell->gameObject(),
-                                       {.at = {0, 0, 0}, .size = {54, 54}, .sprite = "toys/toy_1"});
+        toy->ImageToy =
+            kit::image("ImageToy", cell->gameObject(), {.size = {54, 54}, .sprite = "toys/toy_1"});
         m->arrayRewardToys.push_back(toy);
     }
-    SceneObject* okay = content::button("ButtonOkayProduce", holder,
-                                        {.at = {0, -68, 0},
-                                         .size = {180, 44},
-                                         .owner = m,
-                                         .color = Color::white(),
-                                         .sprite = "UI/button_plain_green",
-                                         .fontSize = 20});
-    platform::Text* thanks = content::buttonLabel(okay);
+    SceneObject* okay =
+        kit::button("ButtonOkayProduce", holder,
+                    {.at = {0, -68, 0}, .size = {180, 44}, .sprite = "UI/button_plain_green", .owner = m},
+                    {.fontSize = 20, .inset = {8, 4}})
+            .button;
+    platform::Text* thanks = kit::captionOf(okay);
     thanks->text = "THANKS";
     thanks->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "THANKS";
 }
 
 void buildCollection(ChristmasManager* m, SceneObject* popup) {
-    SceneObject* grid = rect("HolderToys", popup, {0, -112, 0}, {440, 440});
-    content::image("ToysBg", grid, {.at = {0, 0, 0}, .size = {440, 440}, .color = kWell});
+    SceneObject* grid = kit::rect("HolderToys", popup, {.at = {0, -112, 0}, .size = {440, 440}});
+    kit::image("ToysBg", grid, {.size = {440, 440}, .color = kWell});
     for (int i = 0; i < ChristmasManager::toyKinds; ++i) {
         const std::string name = "PrefabToysChristmasEvent_" + std::to_string(i + 1);
         const std::string toy = "toys/toy_" + std::to_string(i + 1);
         const Vec3 at{-180.0f + 72.0f * static_cast<float>(i % 6), 180.0f - 72.0f * static_cast<float>(i / 6),
                       0};
-        platform::Image* cell =
-            content::image(name.c_str(), grid, {.at = at, .size = {64, 64}, .color = kCell});
+        platform::Image* cell = kit::image(name.c_str(), grid, {.at = at, .size = {64, 64}, .color = kCell});
         auto* c = cell->gameObject()->addComponent<PrefabToysChristmasEvent>();
-        c->ImageToy = content::image("ImageToy", cell->gameObject(),
-                                     {.at = {0, 0, 0}, .size = {56, 56}, .sprite = toy.c_str()});
+        c->ImageToy = kit::image("ImageToy", cell->gameObject(), {.size = {56, 56}, .sprite = toy.c_str()});
         m->arrayPrefabToysChristmasEvent.push_back(c);
     }
 }
 
 void buildTierPanel(ChristmasManager* m, SceneObject* popup) {
     // The panel is its own backdrop: a tap on it, outside the claim buttons, closes it.
-    SceneObject* panel = content::button(
-        "PopupCheckReward", popup,
-        {.at = {0, -22, 0}, .size = {510, 790}, .owner = m, .color = kOpaque, .withLabel = false});
+    SceneObject* panel = kit::button("PopupCheckReward", popup,
+                                     {.at = {0, -22, 0}, .size = {510, 790}, .color = kOpaque, .owner = m});
     m->PopupCheckReward = panel;
-    m->TextUnlockedReward = content::label("TextUnlockedReward", panel,
-                                           {.at = {0, 364, 0},
-                                            .size = {480, 36},
-                                            .fontSize = 24,
-                                            .color = kTitle,
-                                            .anchor = TextAnchor::MiddleCenter,
-                                            .wrap = true});
+    m->TextUnlockedReward =
+        kit::label("TextUnlockedReward", panel,
+                   {.at = {0, 364, 0}, .size = {480, 36}, .fontSize = 24, .color = kTitle, .wrap = true});
     platform::Image* barBg =
-        content::image("ProgressUnlockBg", panel, {.at = {0, 332, 0}, .size = {440, 18}, .color = kWell});
+        kit::image("ProgressUnlockBg", panel, {.at = {0, 332, 0}, .size = {440, 18}, .color = kWell});
     m->ProgressUnlockBar =
-        content::image(
+        kit::image(
             "ProgressUnlockBar", barBg->gameObject(),
             {.at = {-220, 0, 0}, .size = {440, 18}, .color = {0.35f, 0.8f, 0.35f, 1}, .pivot = {0, 0.5f}})
             ->gameObject();
     for (int tier = 1; tier <= ChristmasManager::tierCount; ++tier) {
         const std::string name = "PrefabRewardChristmasEvent_" + std::to_string(tier);
         SceneObject* o =
-            rect(name.c_str(), panel, {0, 326.0f - 56.0f * static_cast<float>(tier), 0}, {490, 52});
-        content::image("RowBg", o, {.at = {0, 0, 0}, .size = {490, 52}, .color = kCell});
+            kit::rect(name.c_str(), panel,
+                      {.at = {0, 326.0f - 56.0f * static_cast<float>(tier), 0}, .size = {490, 52}});
+        kit::image("RowBg", o, {.size = {490, 52}, .color = kCell});
         auto* row = o->addComponent<PrefabRewardChristmasEvent>();
         row->thisIndex = tier;
         const std::string sprite = PrefabRewardChristmasEvent::Picture(tier);
-        SceneObject* item = content::button("ImageItem", o,
-                                            {.at = {-216, 0, 0},
-                                             .size = {46, 46},
-                                             .owner = row,
-                                             .color = Color::white(),
-                                             .sprite = sprite.c_str(),
-                                             .withLabel = false});
+        SceneObject* item = kit::button(
+            "ImageItem", o, {.at = {-216, 0, 0}, .size = {46, 46}, .sprite = sprite.c_str(), .owner = row});
         row->ImageItem = item->getComponent<platform::Image>();
-        row->TextInfo = content::label("TextInfo", o,
-                                       {.at = {-30, 0, 0},
-                                        .size = {310, 52},
-                                        .fontSize = 17,
-                                        .anchor = TextAnchor::MiddleLeft,
-                                        .wrap = true});
-        SceneObject* claim = content::button("ButtonClaim", o,
-                                             {.at = {180, 0, 0},
-                                              .size = {110, 42},
-                                              .owner = row,
-                                              .color = Color::white(),
-                                              .sprite = "UI/button_plain_gold",
-                                              .fontSize = 19});
-        row->TextClaim = content::buttonLabel(claim);
+        row->TextInfo = kit::label("TextInfo", o,
+                                   {.at = {-30, 0, 0},
+                                    .size = {310, 52},
+                                    .fontSize = 17,
+                                    .anchor = TextAnchor::MiddleLeft,
+                                    .wrap = true});
+        SceneObject* claim =
+            kit::button(
+                "ButtonClaim", o,
+                {.at = {180, 0, 0}, .size = {110, 42}, .sprite = "UI/button_plain_gold", .owner = row},
+                {.fontSize = 19, .inset = {8, 4}})
+                .button;
+        row->TextClaim = kit::captionOf(claim);
         m->arrayPrefabRewardChristmasEvent.push_back(row);
     }
 }
@@ -188,40 +168,31 @@ void buildWorkshop(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
     SceneObject* managerObject = platform::createObject("ChristmasManager", canvas);
     auto* m = managerObject->addComponent<ChristmasManager>();
     m->engine = engine;
-    m->ButtonChristmasEvent = content::button("ButtonChristmasEvent", buttons,
-                                              {.at = {228, 230, 0},
-                                               .size = {64, 64},
-                                               .owner = m,
-                                               .color = Color::white(),
-                                               .sprite = "UI/button_christmas",
-                                               .withLabel = false});
+    m->ButtonChristmasEvent =
+        kit::button("ButtonChristmasEvent", buttons,
+                    {.at = {228, 230, 0}, .size = {64, 64}, .sprite = "UI/button_christmas", .owner = m});
     m->ButtonChristmasEvent->setActive(false);
 
     // At the origin, as the workshop places it, with its panel lowered under the banner it shows.
-    SceneObject* popup = rect("PopupChristmasEvent", canvas, {0, 0, 0}, {510, 790});
-    content::panel("Body", popup, {510, 790}, {0, -22, 0});
+    SceneObject* popup = kit::rect("PopupChristmasEvent", canvas, {.size = {510, 790}});
+    kit::panel("Body", popup, {.at = {0, -22, 0}, .size = {510, 790}});
     m->PopupChristmasEvent = popup;
-    m->TextTitleChristmasEvent = content::label("TextTitleChristmasEvent", popup,
-                                                {.at = {0, 344, 0},
-                                                 .size = {380, 40},
-                                                 .fontSize = 28,
-                                                 .color = kTitle,
-                                                 .anchor = TextAnchor::MiddleCenter,
-                                                 .wrap = true});
+    m->TextTitleChristmasEvent =
+        kit::label("TextTitleChristmasEvent", popup,
+                   {.at = {0, 344, 0}, .size = {380, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
     corner("ButtonInfoChristmasEvent", popup, {-220, 344, 0}, "?", kHelp, m);
     corner("ButtonCloseChristmasEvent", popup, {220, 344, 0}, "X", kClose, m);
-    SceneObject* top = rect("HolderTop", popup, {0, 214, 0}, {480, 190});
+    SceneObject* top = kit::rect("HolderTop", popup, {.at = {0, 214, 0}, .size = {480, 190}});
     buildProduceChoices(m, top);
     buildProcess(m, top);
     buildReveal(m, top);
     buildCollection(m, popup);
-    SceneObject* check = content::button("ButtonCheckReward", popup,
-                                         {.at = {0, -374, 0},
-                                          .size = {240, 56},
-                                          .owner = m,
-                                          .color = Color::white(),
-                                          .sprite = "UI/button_plain_gold"});
-    m->TextCheckReward = content::buttonLabel(check);
+    SceneObject* check =
+        kit::button("ButtonCheckReward", popup,
+                    {.at = {0, -374, 0}, .size = {240, 56}, .sprite = "UI/button_plain_gold", .owner = m},
+                    {.inset = {8, 4}})
+            .button;
+    m->TextCheckReward = kit::captionOf(check);
     buildTierPanel(m, popup);
     popup->setActive(false);
 }
@@ -235,58 +206,52 @@ const char* const kTrades[] = {"LittleWitchCostumeShop",    "GoldWeaponShop",
 // One price: the decoration's icon and "held/price".
 SceneObject* price(const char* name, SceneObject* row, float x, const char* icon,
                    platform::Ref<platform::Text>& text) {
-    SceneObject* group = rect(name, row, {x, -32, 0}, {96, 26});
-    content::image("Icon", group, {.at = {-34, 0, 0}, .size = {26, 26}, .sprite = icon});
-    text = content::label(
+    SceneObject* group = kit::rect(name, row, {.at = {x, -32, 0}, .size = {96, 26}});
+    kit::image("Icon", group, {.at = {-34, 0, 0}, .size = {26, 26}, .sprite = icon});
+    text = kit::label(
         "Text", group,
         {.at = {14, 0, 0}, .size = {70, 28}, .fontSize = 16, .anchor = TextAnchor::MiddleLeft, .wrap = true});
     return group;
 }
 
 PrefabHalloweenReward* buildTrade(SceneObject* list, const char* key) {
-    SceneObject* o = rect(key, list, {0, 0, 0}, {490, 92});
-    content::image("RowBg", o, {.at = {0, 0, 0}, .size = {490, 92}, .color = kCell});
+    SceneObject* o = kit::rect(key, list, {.size = {490, 92}});
+    kit::image("RowBg", o, {.size = {490, 92}, .color = kCell});
     auto* row = o->addComponent<PrefabHalloweenReward>();
     row->keywordItem = key;
-    row->BgItemImage = content::image("BgItemImage", o, {.at = {-204, 0, 0}, .size = {72, 72}});
-    row->ItemImage = content::image("ItemImage", o, {.at = {-204, 0, 0}, .size = {62, 62}});
-    row->TextItemInfo = content::label("TextItemInfo", o,
-                                       {.at = {-30, 14, 0},
-                                        .size = {264, 60},
-                                        .fontSize = 14,
-                                        .anchor = TextAnchor::MiddleLeft,
-                                        .wrap = true});
+    row->BgItemImage = kit::image("BgItemImage", o, {.at = {-204, 0, 0}, .size = {72, 72}});
+    row->ItemImage = kit::image("ItemImage", o, {.at = {-204, 0, 0}, .size = {62, 62}});
+    row->TextItemInfo = kit::label("TextItemInfo", o,
+                                   {.at = {-30, 14, 0},
+                                    .size = {264, 60},
+                                    .fontSize = 14,
+                                    .anchor = TextAnchor::MiddleLeft,
+                                    .wrap = true});
     row->PumpkinObject = price("PumpkinObject", o, -110, "UI/halloween_pumpkin", row->TextPumpkin);
     row->CandyObject = price("CandyObject", o, -16, "UI/halloween_candy", row->TextCandy);
     row->WitchHatObject = price("WitchHatObject", o, 78, "UI/halloween_witchHat", row->TextWitchHat);
-    SceneObject* trade = content::button("ButtonTrade", o,
-                                         {.at = {186, 0, 0},
-                                          .size = {104, 48},
-                                          .owner = row,
-                                          .color = Color::white(),
-                                          .sprite = "UI/button_plain_green",
-                                          .fontSize = 19});
+    SceneObject* trade =
+        kit::button("ButtonTrade", o,
+                    {.at = {186, 0, 0}, .size = {104, 48}, .sprite = "UI/button_plain_green", .owner = row},
+                    {.fontSize = 19, .inset = {8, 4}})
+            .button;
     row->ButtonTrade = trade;
-    row->TextTrade = content::buttonLabel(trade);
+    row->TextTrade = kit::captionOf(trade);
     return row;
 }
 
 void buildHalloween(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
-    SceneObject* popupObject = content::panel("PopupHalloween", canvas, {510, 860});
+    SceneObject* popupObject = kit::panel("PopupHalloween", canvas, {.size = {510, 860}});
     auto* popup = popupObject->addComponent<PopupHalloween>();
     popup->engine = engine;
     engine->popupHalloween = popup;
-    popup->TextTitle = content::label("TextTitle", popupObject,
-                                      {.at = {0, 398, 0},
-                                       .size = {380, 40},
-                                       .fontSize = 28,
-                                       .color = kTitle,
-                                       .anchor = TextAnchor::MiddleCenter,
-                                       .wrap = true});
+    popup->TextTitle =
+        kit::label("TextTitle", popupObject,
+                   {.at = {0, 398, 0}, .size = {380, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
     corner("ButtonInfo", popupObject, {-220, 398, 0}, "?", kHelp, popup);
     corner("ButtonClose", popupObject, {220, 398, 0}, "X", kClose, popup);
-    popup->TextInfo = content::label("TextInfo", popupObject,
-                                     {.at = {0, 350, 0}, .size = {480, 48}, .fontSize = 18, .wrap = true});
+    popup->TextInfo = kit::label("TextInfo", popupObject,
+                                 {.at = {0, 350, 0}, .size = {480, 48}, .fontSize = 18, .wrap = true});
     const struct {
         const char* icon;
         platform::Ref<platform::Text>& text;
@@ -295,42 +260,36 @@ void buildHalloween(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
                 {"UI/halloween_witchHat", popup->TextWitchHat}};
     for (int i = 0; i < 3; ++i) {
         const float x = -150.0f + 150.0f * static_cast<float>(i);
-        content::image("IconHeld", popupObject,
-                       {.at = {x - 30, 300, 0}, .size = {40, 40}, .sprite = held[i].icon});
-        held[i].text = content::label("TextHeld", popupObject,
-                                      {.at = {x + 26, 300, 0},
-                                       .size = {70, 36},
-                                       .fontSize = 22,
-                                       .anchor = TextAnchor::MiddleLeft,
-                                       .wrap = true});
+        kit::image("IconHeld", popupObject,
+                   {.at = {x - 30, 300, 0}, .size = {40, 40}, .sprite = held[i].icon});
+        held[i].text = kit::label("TextHeld", popupObject,
+                                  {.at = {x + 26, 300, 0},
+                                   .size = {70, 36},
+                                   .fontSize = 22,
+                                   .anchor = TextAnchor::MiddleLeft,
+                                   .wrap = true});
     }
-    SceneObject* list = rect("HolderTrades", popupObject, {0, -22, 0}, {490, 580});
+    SceneObject* list = kit::rect("HolderTrades", popupObject, {.at = {0, -22, 0}, .size = {490, 580}});
     auto* layout = list->addComponent<platform::VerticalLayoutGroup>();
     layout->spacing = 4;
     layout->childAlignment = TextAnchor::UpperCenter;
     for (const char* key : kTrades)
         popup->arrayPrefabHalloweenReward.push_back(buildTrade(list, key));
-    SceneObject* watch = content::button("ButtonWatchHalloween", popupObject,
-                                         {.at = {0, -370, 0},
-                                          .size = {320, 60},
-                                          .owner = popup,
-                                          .color = Color::white(),
-                                          .sprite = "UI/button_plain_gold",
-                                          .fontSize = 18});
+    SceneObject* watch =
+        kit::button("ButtonWatchHalloween", popupObject,
+                    {.at = {0, -370, 0}, .size = {320, 60}, .sprite = "UI/button_plain_gold", .owner = popup},
+                    {.fontSize = 18, .inset = {8, 4}})
+            .button;
     popup->ButtonWatchHalloween = watch;
-    popup->TextWatchHalloween = content::buttonLabel(watch);
+    popup->TextWatchHalloween = kit::captionOf(watch);
 
     SceneObject* managerObject = platform::createObject("HalloweenManager", canvas);
     auto* manager = managerObject->addComponent<HalloweenManager>();
     manager->engine = engine;
     // The event button sends its command to the popup.
-    manager->ButtonHalloween = content::button("ButtonHalloween", buttons,
-                                               {.at = {228, 230, 0},
-                                                .size = {64, 64},
-                                                .owner = popup,
-                                                .color = Color::white(),
-                                                .sprite = "UI/button_halloween",
-                                                .withLabel = false});
+    manager->ButtonHalloween =
+        kit::button("ButtonHalloween", buttons,
+                    {.at = {228, 230, 0}, .size = {64, 64}, .sprite = "UI/button_halloween", .owner = popup});
     manager->ButtonHalloween->setActive(false);
 }
 
@@ -340,26 +299,26 @@ void buildEventDecoration(Engine* engine, SceneObject* canvas) {
     SceneObject* managerObject = platform::createObject("LunarNewYearManager", canvas);
     auto* m = managerObject->addComponent<LunarNewYearManager>();
     m->engine = engine;
-    SceneObject* holder = rect("HolderLunarDecoration", canvas, {0, 0, 0}, {540, 960});
+    SceneObject* holder = kit::rect("HolderLunarDecoration", canvas, {.size = {540, 960}});
     m->HolderLunarDecoration = holder;
     // Hung by their tops, so they swing about the string.
     m->LunarDecoration_1 =
-        content::image(
+        kit::image(
             "LunarDecoration_1", holder,
             {.at = {-130, 340, 0}, .size = {56, 110}, .sprite = "UI/lunar_ornament", .pivot = {0.5f, 1}})
             ->gameObject();
     m->LunarDecoration_2 =
-        content::image(
+        kit::image(
             "LunarDecoration_2", holder,
             {.at = {130, 340, 0}, .size = {56, 110}, .sprite = "UI/lunar_ornament", .pivot = {0.5f, 1}})
             ->gameObject();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "PrefabGlowLantern_" + std::to_string(i + 1);
         const Vec3 at{-60.0f + 60.0f * static_cast<float>(i), i == 1 ? 180.0f : 196.0f, 0};
-        content::image("Lantern", holder, {.at = at, .size = {44, 60}, .sprite = "UI/lunar_lantern"});
-        platform::Image* glow = content::image(
-            name.c_str(), holder,
-            {.at = at, .size = {56, 72}, .sprite = "UI/lunar_lantern_glow", .blocksTaps = true});
+        kit::image("Lantern", holder, {.at = at, .size = {44, 60}, .sprite = "UI/lunar_lantern"});
+        platform::Image* glow =
+            kit::image(name.c_str(), holder,
+                       {.at = at, .size = {56, 72}, .sprite = "UI/lunar_lantern_glow", .catchesTaps = true});
         glow->gameObject()->addComponent<PrefabGlowLantern>();
     }
     holder->setActive(false);
@@ -367,7 +326,7 @@ void buildEventDecoration(Engine* engine, SceneObject* canvas) {
 
 void buildEventPopups(Engine* engine, SceneObject* canvas) {
     // The event buttons under the popups they open.
-    SceneObject* buttons = rect("EventButtons", canvas, {0, 0, 0}, {540, 960});
+    SceneObject* buttons = kit::rect("EventButtons", canvas, {.size = {540, 960}});
     buildWorkshop(engine, canvas, buttons);
     buildHalloween(engine, canvas, buttons);
 }

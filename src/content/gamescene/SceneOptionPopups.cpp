@@ -1,5 +1,5 @@
 #include "content/gamescene/SceneOptionPopups.h"
-#include "content/SceneBuild.h"
+#include "content/Widgets.h"
 
 #include <string>
 
@@ -26,88 +26,23 @@ using platform::Vec3;
 
 namespace {
 
-using content::kButton;
-using content::kPanel;
-using content::kPanelEdge;
-using content::kTitle;
+using kit::kButton;
+using kit::kPanel;
+using kit::kPanelEdge;
+using kit::kTitle;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
 const Color kButtonBlue{0.27f, 0.45f, 0.8f, 1};
 const Color kButtonGrey{0.42f, 0.42f, 0.48f, 1};
-const Color kTrack{0.06f, 0.06f, 0.1f, 1};
-const Color kKnob{0.3f, 0.7f, 0.35f, 1};
 const Color kClear{1, 1, 1, 0};
-
-using content::rect;
-
-platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, Color color,
-                       bool blocks = false, const char* sprite = nullptr, Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = rect(name, parent, position, size, pivot);
-    auto* img = o->addComponent<platform::Image>();
-    img->color = color;
-    img->sprite = sprite ? platform::Resources::loadSprite(sprite) : nullptr;
-    img->raycastTarget = blocks;
-    return img;
-}
-
-platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                      const std::string& words = "", Color color = Color::white(),
-                      TextAnchor anchor = TextAnchor::MiddleCenter, bool wrap = true) {
-    SceneObject* o = rect(name, parent, position, size);
-    auto* t = content::addText(o, fontSize, color, anchor, wrap, true);
-    t->text = words;
-    return t;
-}
-
-// A label that looks its text up once, in the language of its first showing.
-platform::Text* keyLabel(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                         const char* key, TextAnchor anchor = TextAnchor::MiddleCenter) {
-    platform::Text* t = label(name, parent, position, size, fontSize, key, Color::white(), anchor);
-    t->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = key;
-    return t;
-}
-
-SceneObject* panel(const char* name, SceneObject* parent, Vec2 size) {
-    SceneObject* o = rect(name, parent, {0, 0, 0}, size);
-    image("Edge", o, {0, 0, 0}, {size.x + 6, size.y + 6}, kPanelEdge, true);
-    image("ImageBg", o, {0, 0, 0}, size, kPanel, true);
-    return o;
-}
-
-// A button whose object name is its command, sent to `owner`; its caption is the child "Text".
-SceneObject* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size,
-                    ClickableGenericButton* owner, platform::Text** text = nullptr, Color color = kButton,
-                    int fontSize = 22) {
-    SceneObject* o = image(name, parent, position, size, color, true)->gameObject();
-    o->addComponent<GenericButtonBehaviour>()->clickable = owner;
-    platform::Text* t = label("Text", o, {0, 0, 0}, size, fontSize);
-    if (text) *text = t;
-    return o;
-}
 
 SceneObject* closeButton(const char* name, SceneObject* parent, Vec3 position,
                          ClickableGenericButton* owner) {
-    platform::Text* x = nullptr;
-    SceneObject* o = button(name, parent, position, {52, 52}, owner, &x, Color{0.75f, 0.22f, 0.2f, 1}, 28);
-    x->text = "X";
-    return o;
-}
-
-// A switch track whose left edge is at `position`: a sliding knob behind two or three caption buttons
-// placed at the knob's stops, in track coordinates.
-struct Stop {
-    const char* command;
-    float x;
-};
-SceneObject* track(const char* knobName, SceneObject* parent, Vec3 position, const Stop* stops, int count,
-                   float stopWidth, PopupOption* owner, platform::Text** captions) {
-    const float width = stops[count - 1].x + stopWidth / 2 + 6;
-    SceneObject* t =
-        image("Track", parent, position, {width, 44}, kTrack, true, nullptr, {0, 0.5f})->gameObject();
-    SceneObject* knob = image(knobName, t, {stops[0].x, 0, 0}, {stopWidth, 38}, kKnob)->gameObject();
-    for (int i = 0; i < count; ++i)
-        button(stops[i].command, t, {stops[i].x, 0, 0}, {stopWidth, 40}, owner, &captions[i], kClear, 18);
-    return knob;
+    return kit::button(
+               name, parent,
+               {.at = position, .size = {52, 52}, .color = Color{0.75f, 0.22f, 0.2f, 1}, .owner = owner},
+               {.fontSize = 28, .text = "X", .wrap = true})
+        .button;
 }
 
 struct Row {
@@ -116,40 +51,53 @@ struct Row {
 };
 
 Row row(const char* name, SceneObject* parent, float y) {
-    return {y, rect(name, parent, {0, y, 0}, {460, 56})};
+    return {y, kit::rect(name, parent, {.at = {0, y, 0}, .size = {460, 56}})};
 }
 
 // A two-way switch: "<prefix>ON" / "<prefix>OFF", the knob named `knobName`.
 SceneObject* onOff(Row r, const std::string& prefix, const char* knobName, PopupOption* owner) {
     const std::string on = prefix + "ON", off = prefix + "OFF";
-    const Stop stops[] = {{on.c_str(), 47}, {off.c_str(), 120}};
-    platform::Text* captions[2] = {};
-    SceneObject* knob = track(knobName, r.root, {40, 0, 0}, stops, 2, 70, owner, captions);
+    std::vector<platform::Text*> captions;
+    SceneObject* knob = kit::toggle(
+        knobName, r.root, {.at = {40, 0, 0}, .stops = {{on.c_str(), 47}, {off.c_str(), 120}}, .owner = owner},
+        &captions);
     owner->arrayOnButton.push_back(captions[0]->gameObject());
     owner->arrayOffButton.push_back(captions[1]->gameObject());
     return knob;
 }
 
 platform::Text* rowLabel(Row r, const char* name, const char* key = nullptr) {
-    if (key) return keyLabel(name, r.root, {-125, 0, 0}, {210, 50}, 18, key, TextAnchor::MiddleLeft);
-    return label(name, r.root, {-125, 0, 0}, {210, 50}, 18, "", Color::white(), TextAnchor::MiddleLeft);
+    if (key)
+        return kit::label(name, r.root,
+                          {.at = {-125, 0, 0},
+                           .size = {210, 50},
+                           .fontSize = 18,
+                           .key = key,
+                           .anchor = TextAnchor::MiddleLeft,
+                           .wrap = true});
+    return kit::label(name, r.root,
+                      {.at = {-125, 0, 0},
+                       .size = {210, 50},
+                       .fontSize = 18,
+                       .anchor = TextAnchor::MiddleLeft,
+                       .wrap = true});
 }
 
 // The "?" beside a row, answered by the information notice (linked once it exists).
 void helpButton(Row r, const char* command) {
-    platform::Text* q = nullptr;
-    button(command, r.root, {0, 0, 0}, {36, 36}, nullptr, &q, kButtonBlue, 22);
-    q->text = "?";
+    kit::button(command, r.root, {.size = {36, 36}, .color = kButtonBlue}, {.text = "?", .wrap = true});
 }
 
 void buildOption(Engine* engine, SceneObject* holder) {
-    SceneObject* o = panel("PopupOption", holder, {500, 860});
+    SceneObject* o = kit::panel("PopupOption", holder, {.size = {500, 860}});
     auto* popup = o->addComponent<PopupOption>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
     engine->popupOption = popup;
 
-    popup->TextTitle = label("TextTitle", o, {0, 392, 0}, {360, 48}, 32, "", kTitle);
+    popup->TextTitle =
+        kit::label("TextTitle", o,
+                   {.at = {0, 392, 0}, .size = {360, 48}, .fontSize = 32, .color = kTitle, .wrap = true});
     popup->ButtonClose = closeButton("ButtonClose", o, {214, 394, 0}, popup);
 
     Row music = row("RowMusic", o, 320);
@@ -182,10 +130,14 @@ void buildOption(Engine* engine, SceneObject* holder) {
     popup->TextMedalLevelup = rowLabel(levelup, "TextMedalLevelup");
     helpButton(levelup, "ButtonBulkLevelup");
     {
-        const Stop stops[] = {{"Levelup_1", 42}, {"Levelup_2", 92}, {"Levelup_3", 142}};
-        platform::Text* captions[3] = {};
+        std::vector<platform::Text*> captions;
         popup->SelectedLevelup =
-            track("SelectedLevelup", levelup.root, {40, 0, 0}, stops, 3, 48, popup, captions);
+            kit::toggle("SelectedLevelup", levelup.root,
+                        {.at = {40, 0, 0},
+                         .stops = {{"Levelup_1", 42}, {"Levelup_2", 92}, {"Levelup_3", 142}},
+                         .stopWidth = 48,
+                         .owner = popup},
+                        &captions);
         captions[0]->text = "x1";
         captions[1]->text = "x5";
         captions[2]->text = "MAX";
@@ -196,60 +148,90 @@ void buildOption(Engine* engine, SceneObject* holder) {
     helpButton(notation, "ButtonInfoNotation");
     {
         // Left: letter suffixes; right: scientific.
-        const Stop stops[] = {{"NotationON", 47}, {"NotationOff", 120}};
-        platform::Text* captions[2] = {};
-        popup->SelectedNotation =
-            track("SelectedNotation", notation.root, {40, 0, 0}, stops, 2, 70, popup, captions);
+        std::vector<platform::Text*> captions;
+        popup->SelectedNotation = kit::toggle(
+            "SelectedNotation", notation.root,
+            {.at = {40, 0, 0}, .stops = {{"NotationON", 47}, {"NotationOff", 120}}, .owner = popup},
+            &captions);
         captions[0]->text = "1.2a";
         captions[1]->text = "1.2e3";
     }
 
     Row language = row("RowLanguage", o, -160);
-    keyLabel("TextLanguageLabel", language.root, {-125, 0, 0}, {210, 50}, 18, "Language",
-             TextAnchor::MiddleLeft);
-    platform::Text* code = nullptr;
-    button("ButtonLanguage", language.root, {113, 0, 0}, {146, 44}, popup, &code, kButtonBlue, 22);
+    kit::label("TextLanguageLabel", language.root,
+               {.at = {-125, 0, 0},
+                .size = {210, 50},
+                .fontSize = 18,
+                .key = "Language",
+                .anchor = TextAnchor::MiddleLeft,
+                .wrap = true});
+    platform::Text* code =
+        kit::button("ButtonLanguage", language.root,
+                    {.at = {113, 0, 0}, .size = {146, 44}, .color = kButtonBlue, .owner = popup},
+                    {.wrap = true})
+            .caption;
     popup->TextLanguage = code;
 
     // The rating invitation above its button, then the game-services screens.
-    platform::Text* invite = keyLabel("textRateUs", o, {0, -230, 0}, {470, 76}, 14, "Rate and review");
+    platform::Text* invite = kit::label(
+        "textRateUs", o,
+        {.at = {0, -230, 0}, .size = {470, 76}, .fontSize = 14, .key = "Rate and review", .wrap = true});
     popup->textRateUs = invite;
-    platform::Text* rate = nullptr;
-    button("ButtonRateUs", o, {-150, -300, 0}, {136, 56}, popup, &rate, Color{0.85f, 0.55f, 0.15f, 1}, 18);
+    platform::Text* rate = kit::button("ButtonRateUs", o,
+                                       {.at = {-150, -300, 0},
+                                        .size = {136, 56},
+                                        .color = Color{0.85f, 0.55f, 0.15f, 1},
+                                        .owner = popup},
+                                       {.fontSize = 18, .wrap = true})
+                               .caption;
     rate->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "RATE US";
-    platform::Text* board = nullptr;
-    button("ButtonLeaderboard", o, {0, -300, 0}, {136, 56}, popup, &board, kButtonBlue, 18);
+    platform::Text* board =
+        kit::button("ButtonLeaderboard", o,
+                    {.at = {0, -300, 0}, .size = {136, 56}, .color = kButtonBlue, .owner = popup},
+                    {.fontSize = 18, .wrap = true})
+            .caption;
     board->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "ServicesLeaderboard";
-    platform::Text* trophies = nullptr;
-    button("ButtonAchievement", o, {150, -300, 0}, {136, 56}, popup, &trophies, kButtonBlue, 18);
+    platform::Text* trophies =
+        kit::button("ButtonAchievement", o,
+                    {.at = {150, -300, 0}, .size = {136, 56}, .color = kButtonBlue, .owner = popup},
+                    {.fontSize = 18, .wrap = true})
+            .caption;
     trophies->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "ServicesAchievements";
 
     // The version, with the frame-counter switch hidden under it.
-    popup->textVersion =
-        label("textVersion", o, {0, -392, 0}, {200, 30}, 16, "", Color{0.8f, 0.8f, 0.85f, 1});
-    image("HiddenButton", o, {0, -392, 0}, {200, 40}, kClear, true)
+    popup->textVersion = kit::label("textVersion", o,
+                                    {.at = {0, -392, 0},
+                                     .size = {200, 30},
+                                     .fontSize = 16,
+                                     .color = Color{0.8f, 0.8f, 0.85f, 1},
+                                     .wrap = true});
+    kit::image("HiddenButton", o,
+               {.at = {0, -392, 0}, .size = {200, 40}, .color = kClear, .catchesTaps = true})
         ->gameObject()
         ->addComponent<GenericButtonBehaviour>()
         ->clickable = popup;
 }
 
 void buildLanguage(Engine* engine, SceneObject* holder) {
-    SceneObject* o = rect("PopupLanguage", holder, {0, 0, 0}, {540, 960});
+    SceneObject* o = kit::rect("PopupLanguage", holder, {.size = {540, 960}});
     auto* popup = o->addComponent<PopupLanguage>();
     popup->engine = engine;
     // A tap beside the panel closes it too.
-    image("ButtonClose_2", o, {0, 0, 0}, {540, 960}, Color{0, 0, 0, 0.5f}, true)
+    kit::image("ButtonClose_2", o, {.size = {540, 960}, .color = Color{0, 0, 0, 0.5f}, .catchesTaps = true})
         ->gameObject()
         ->addComponent<GenericButtonBehaviour>()
         ->clickable = popup;
-    image("Edge", o, {0, 0, 0}, {386, 426}, kPanelEdge, true);
-    image("ImageBg", o, {0, 0, 0}, {380, 420}, kPanel, true);
-    popup->TextTitle = label("TextTitle", o, {0, 168, 0}, {300, 44}, 30, "", kTitle);
+    kit::image("Edge", o, {.size = {386, 426}, .color = kPanelEdge, .catchesTaps = true});
+    kit::image("ImageBg", o, {.size = {380, 420}, .color = kPanel, .catchesTaps = true});
+    popup->TextTitle =
+        kit::label("TextTitle", o,
+                   {.at = {0, 168, 0}, .size = {300, 44}, .fontSize = 30, .color = kTitle, .wrap = true});
     popup->ButtonClose = closeButton("ButtonClose", o, {160, 176, 0}, popup);
 
     // The marker sits behind the buttons, at the chosen one's y.
     popup->ImageSelectedLanguage =
-        image("ImageSelectedLanguage", o, {0, 70, 0}, {300, 74}, kPanelEdge)->gameObject();
+        kit::image("ImageSelectedLanguage", o, {.at = {0, 70, 0}, .size = {300, 74}, .color = kPanelEdge})
+            ->gameObject();
     struct Choice {
         const char* command;
         const char* caption;
@@ -260,10 +242,11 @@ void buildLanguage(Engine* engine, SceneObject* holder) {
                               {"LanguageGerman", "Deutsch", -140}};
     SceneObject* buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
-        platform::Text* t = nullptr;
         buttons[i] =
-            button(choices[i].command, o, {0, choices[i].y, 0}, {280, 60}, popup, &t, kButtonGrey, 24);
-        t->text = choices[i].caption;
+            kit::button(choices[i].command, o,
+                        {.at = {0, choices[i].y, 0}, .size = {280, 60}, .color = kButtonGrey, .owner = popup},
+                        {.fontSize = 24, .text = choices[i].caption, .wrap = true})
+                .button;
     }
     popup->LanguageEnglish = buttons[0];
     popup->LanguageIndonesia = buttons[1];
@@ -271,24 +254,34 @@ void buildLanguage(Engine* engine, SceneObject* holder) {
 }
 
 void buildDailyGift(Engine* engine, SceneObject* holder) {
-    SceneObject* o = panel("PopupDailyGift", holder, {460, 480});
+    SceneObject* o = kit::panel("PopupDailyGift", holder, {.size = {460, 480}});
     auto* popup = o->addComponent<PopupDailyGift>();
     popup->engine = engine;
-    popup->TextTitle = label("TextTitle", o, {0, 200, 0}, {360, 44}, 30, "", kTitle);
+    popup->TextTitle =
+        kit::label("TextTitle", o,
+                   {.at = {0, 200, 0}, .size = {360, 44}, .fontSize = 30, .color = kTitle, .wrap = true});
     closeButton("ButtonClose", o, {194, 204, 0}, popup);
-    popup->TextInfo = label("TextInfo", o, {0, 128, 0}, {420, 70}, 20);
+    popup->TextInfo = kit::label("TextInfo", o, {.at = {0, 128, 0}, .size = {420, 70}, .wrap = true});
 
-    image("IconDiamond", o, {-60, 40, 0}, {56, 56}, Color::white(), false, "UI/ui_diamond");
-    popup->TextDiamond = label("TextDiamond", o, {40, 40, 0}, {160, 50}, 30, "", Color::white(),
-                               TextAnchor::MiddleLeft, false);
-    image("IconGold", o, {-60, -30, 0}, {56, 56}, Color::white(), false, "UI/ui_gold");
+    kit::image("IconDiamond", o, {.at = {-60, 40, 0}, .size = {56, 56}, .sprite = "UI/ui_diamond"});
+    popup->TextDiamond =
+        kit::label("TextDiamond", o,
+                   {.at = {40, 40, 0}, .size = {160, 50}, .fontSize = 30, .anchor = TextAnchor::MiddleLeft});
+    kit::image("IconGold", o, {.at = {-60, -30, 0}, .size = {56, 56}, .sprite = "UI/ui_gold"});
     popup->TextGold =
-        label("TextGold", o, {40, -30, 0}, {160, 50}, 30, "", Color::white(), TextAnchor::MiddleLeft, false);
+        kit::label("TextGold", o,
+                   {.at = {40, -30, 0}, .size = {160, 50}, .fontSize = 30, .anchor = TextAnchor::MiddleLeft});
 
-    platform::Text* yes = nullptr;
-    platform::Text* no = nullptr;
-    button("ButtonWatch", o, {-105, -170, 0}, {180, 64}, popup, &yes);
-    button("ButtonNo", o, {105, -170, 0}, {180, 64}, popup, &no, kButtonGrey);
+    platform::Text* yes =
+        kit::button("ButtonWatch", o,
+                    {.at = {-105, -170, 0}, .size = {180, 64}, .color = kButton, .owner = popup},
+                    {.wrap = true})
+            .caption;
+    platform::Text* no =
+        kit::button("ButtonNo", o,
+                    {.at = {105, -170, 0}, .size = {180, 64}, .color = kButtonGrey, .owner = popup},
+                    {.wrap = true})
+            .caption;
     popup->TextYes = yes;
     popup->TextNo = no;
 
@@ -298,25 +291,34 @@ void buildDailyGift(Engine* engine, SceneObject* holder) {
 }
 
 void buildOfflineIncome(Engine* engine, SceneObject* holder) {
-    SceneObject* o = panel("PopupOfflineIncome", holder, {460, 500});
+    SceneObject* o = kit::panel("PopupOfflineIncome", holder, {.size = {460, 500}});
     auto* popup = o->addComponent<PopupOfflineIncome>();
     popup->engine = engine;
     engine->popupOfflineIncome = popup;
-    popup->TextTitle = label("TextTitle", o, {0, 210, 0}, {400, 44}, 30, "", kTitle);
-    popup->TextInfo = label("TextInfo", o, {0, 145, 0}, {420, 70}, 20);
-    image("IconGold", o, {-110, 75, 0}, {52, 52}, Color::white(), false, "UI/ui_gold");
-    popup->TextGoldReward = label("TextGoldReward", o, {30, 75, 0}, {200, 56}, 34, "", Color::white(),
-                                  TextAnchor::MiddleLeft, false);
-    popup->TextPlus = label("TextPlus", o, {0, 25, 0}, {60, 36}, 28, "", kTitle);
-    popup->TextAdditionalReward = label("TextAdditionalReward", o, {0, -35, 0}, {420, 80}, 18);
+    popup->TextTitle =
+        kit::label("TextTitle", o,
+                   {.at = {0, 210, 0}, .size = {400, 44}, .fontSize = 30, .color = kTitle, .wrap = true});
+    popup->TextInfo = kit::label("TextInfo", o, {.at = {0, 145, 0}, .size = {420, 70}, .wrap = true});
+    kit::image("IconGold", o, {.at = {-110, 75, 0}, .size = {52, 52}, .sprite = "UI/ui_gold"});
+    popup->TextGoldReward =
+        kit::label("TextGoldReward", o,
+                   {.at = {30, 75, 0}, .size = {200, 56}, .fontSize = 34, .anchor = TextAnchor::MiddleLeft});
+    popup->TextPlus = kit::label(
+        "TextPlus", o, {.at = {0, 25, 0}, .size = {60, 36}, .fontSize = 28, .color = kTitle, .wrap = true});
+    popup->TextAdditionalReward = kit::label(
+        "TextAdditionalReward", o, {.at = {0, -35, 0}, .size = {420, 80}, .fontSize = 18, .wrap = true});
 
     // The ad offer above the thanks button; without an ad ready only the thanks button shows.
-    platform::Text* watch = nullptr;
-    popup->ButtonWatchAds = button("ButtonWatchAds", o, {0, -122, 0}, {260, 64}, popup, &watch, kButton, 17);
-    popup->TextWatchAds = watch;
-    platform::Text* thanks = nullptr;
-    popup->ButtonThanks = button("ButtonThanks", o, {0, -200, 0}, {200, 60}, popup, &thanks, kButtonGrey);
-    popup->TextThanks = thanks;
+    const kit::Captioned watch = kit::button(
+        "ButtonWatchAds", o, {.at = {0, -122, 0}, .size = {260, 64}, .color = kButton, .owner = popup},
+        {.fontSize = 17, .wrap = true});
+    popup->ButtonWatchAds = watch.button;
+    popup->TextWatchAds = watch.caption;
+    const kit::Captioned thanks = kit::button(
+        "ButtonThanks", o, {.at = {0, -200, 0}, .size = {200, 60}, .color = kButtonGrey, .owner = popup},
+        {.wrap = true});
+    popup->ButtonThanks = thanks.button;
+    popup->TextThanks = thanks.caption;
     o->setActive(false);
 }
 

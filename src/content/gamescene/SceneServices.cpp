@@ -1,6 +1,6 @@
 #include "content/gamescene/SceneServices.h"
 
-#include "content/SceneBuild.h"
+#include "content/Widgets.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -20,29 +20,27 @@ const Color kVideo{0.16f, 0.36f, 0.62f, 1};
 const Color kBannerColor{0.96f, 0.96f, 0.9f, 1};
 const Color kBannerText{0.15f, 0.15f, 0.2f, 1};
 
-SceneObject* filled(const char* name, SceneObject* parent, Vec3 at, Vec2 size, Color color, bool blocks) {
-    SceneObject* o = content::rect(name, parent, at, size);
-    auto* img = o->addComponent<platform::Image>();
-    img->color = color;
-    img->raycastTarget = blocks;
-    return o;
-}
-
 ServicesOverlay* overlay = nullptr;
 
 // A text; with a key, the overlay writes its wording from the word tables whenever it shows.
 platform::Text* words(const char* name, SceneObject* parent, Vec3 at, Vec2 size, int fontSize,
                       const char* key, Color color = Color::white(),
                       TextAnchor anchor = TextAnchor::MiddleCenter) {
-    SceneObject* o = content::rect(name, parent, at, size);
-    platform::Text* t = content::addText(o, fontSize, color, anchor, true, color == Color::white());
+    platform::Text* t = kit::label(name, parent,
+                                   {.at = at,
+                                    .size = size,
+                                    .fontSize = fontSize,
+                                    .color = color,
+                                    .anchor = anchor,
+                                    .wrap = true,
+                                    .outline = color == Color::white()});
     if (key) overlay->labels.push_back({platform::Ref<platform::Text>(t), key});
     return t;
 }
 
 SceneObject* closeButton(const char* name, SceneObject* parent, Vec3 at) {
-    SceneObject* o = filled(name, parent, at, {150, 56}, content::kButton, true);
-    o->addComponent<GenericButtonBehaviour>()->clickable = platform::Ref<ClickableGenericButton>(overlay);
+    SceneObject* o =
+        kit::button(name, parent, {.at = at, .size = {150, 56}, .color = kit::kButton, .owner = overlay});
     words("Text", o, {0, 0, 0}, {150, 56}, 22, "AdClose");
     return o;
 }
@@ -59,25 +57,32 @@ void buildServicesOverlay() {
     canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
     overlay = canvas->addComponent<ServicesOverlay>();
 
-    SceneObject* banner = filled("AdBanner", canvas, {0, 451, 0}, {540, 58}, kBannerColor, false);
+    SceneObject* banner =
+        kit::image("AdBanner", canvas, {.at = {0, 451, 0}, .size = {540, 58}, .color = kBannerColor})
+            ->gameObject();
     words("TextBanner", banner, {0, 0, 0}, {520, 54}, 20, "AdBanner", kBannerText);
     banner->setActive(false);
     overlay->Banner = banner;
 
-    SceneObject* video = filled("AdVideo", canvas, {0, 0, 0}, {540, 960}, Color{0, 0, 0, 1}, true);
-    SceneObject* screen = filled("ImageVideo", video, {0, 40, 0}, {500, 300}, kVideo, false);
+    SceneObject* video =
+        kit::image("AdVideo", canvas, {.size = {540, 960}, .color = Color{0, 0, 0, 1}, .catchesTaps = true})
+            ->gameObject();
+    SceneObject* screen =
+        kit::image("ImageVideo", video, {.at = {0, 40, 0}, .size = {500, 300}, .color = kVideo})
+            ->gameObject();
     words("TextVideo", screen, {0, 0, 0}, {460, 260}, 30, "AdPlaceholderVideo");
     overlay->TextAdCountdown = words("TextAdCountdown", video, {0, -170, 0}, {460, 50}, 26, nullptr);
     closeButton("ButtonCloseAd", video, {170, 420, 0});
     video->setActive(false);
     overlay->AdVideo = video;
 
-    SceneObject* board =
-        filled("GameServicesBoard", canvas, {0, 0, 0}, {540, 960}, Color{0, 0, 0, 0.7f}, true);
-    filled("Edge", board, {0, 0, 0}, {486, 786}, content::kPanelEdge, true);
-    filled("ImageBg", board, {0, 0, 0}, {480, 780}, content::kPanel, true);
+    SceneObject* board = kit::image("GameServicesBoard", canvas,
+                                    {.size = {540, 960}, .color = Color{0, 0, 0, 0.7f}, .catchesTaps = true})
+                             ->gameObject();
+    kit::image("Edge", board, {.size = {486, 786}, .color = kit::kPanelEdge, .catchesTaps = true});
+    kit::image("ImageBg", board, {.size = {480, 780}, .color = kit::kPanel, .catchesTaps = true});
     overlay->TextBoardTitle =
-        words("TextBoardTitle", board, {0, 340, 0}, {440, 60}, 32, nullptr, content::kTitle);
+        words("TextBoardTitle", board, {0, 340, 0}, {440, 60}, 32, nullptr, kit::kTitle);
     overlay->TextBoardNames = words("TextBoardNames", board, {-60, 0, 0}, {320, 580}, 20, nullptr,
                                     Color::white(), TextAnchor::UpperLeft);
     overlay->TextBoardValues = words("TextBoardValues", board, {160, 0, 0}, {120, 580}, 20, nullptr,

@@ -1,5 +1,6 @@
 #include "content/gamescene/SceneShopAchievement.h"
-#include "content/SceneBuild.h"
+#include "content/Widgets.h"
+#include "core/Refs.h"
 
 #include <string>
 
@@ -33,42 +34,15 @@ using platform::Vec3;
 
 namespace {
 
-using content::kButton;
-using content::kPanel;
-using content::kPanelEdge;
-using content::kTitle;
-using content::rect;
+using kit::kButton;
+using kit::kPanel;
+using kit::kPanelEdge;
+using kit::kTitle;
 
 const Color kRow{0.24f, 0.21f, 0.3f, 1};
 const Color kSoft{0.85f, 0.85f, 0.95f, 1};
 const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 const Color kBar{0.3f, 0.85f, 0.35f, 1};
-
-platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                       Color color = Color::white(), bool blocks = false, Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = rect(name, parent, position, size, pivot);
-    auto* img = o->addComponent<platform::Image>();
-    img->sprite = sprite ? platform::Resources::loadSprite(sprite) : nullptr;
-    img->color = color;
-    img->raycastTarget = blocks;
-    return img;
-}
-
-platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                      Color color = Color::white(), TextAnchor anchor = TextAnchor::MiddleCenter,
-                      bool wrap = true) {
-    return content::addText(rect(name, parent, position, size), fontSize, color, anchor, wrap, true);
-}
-
-// A face that sends its object name to `owner` when released.
-platform::Image* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                        ClickableGenericButton* owner, Color color = Color::white()) {
-    platform::Image* face = image(name, parent, position, size, sprite, color, true);
-    auto* behaviour = face->gameObject()->addComponent<GenericButtonBehaviour>();
-    behaviour->clickable = owner;
-    behaviour->clickOnMouseUp = true;
-    return face;
-}
 
 // A label that shows the word of `key` in the player's language.
 void caption(platform::Text* text, const char* key) {
@@ -78,8 +52,8 @@ void caption(platform::Text* text, const char* key) {
 // A buy button: the diamond and the price beside it.
 platform::Text* priceTag(platform::Image* buy) {
     SceneObject* o = buy->gameObject();
-    image("IconDiamond", o, {-36, 0, 0}, {26, 26}, "UI/ui_diamond");
-    return label("TextHarga", o, {16, 0, 0}, {74, 30}, 20, Color::white(), TextAnchor::MiddleLeft, false);
+    kit::image("IconDiamond", o, {.at = {-36, 0, 0}, .size = {26, 26}, .sprite = "UI/ui_diamond"});
+    return kit::label("TextHarga", o, {.at = {16, 0, 0}, .size = {74, 30}, .anchor = TextAnchor::MiddleLeft});
 }
 
 // ---- Achievements ----------------------------------------------------------------------------------
@@ -95,40 +69,55 @@ void buildAchievementTile(SceneObject& root) {
 }
 
 void buildPopupAchievement(Engine* engine, SceneObject* holder) {
-    SceneObject* o = rect("PopupAchievement", holder, {0, 0, 0}, {460, 430});
-    image("Edge", o, {0, 0, 0}, {466, 436}, nullptr, kPanelEdge, true);
-    image("ImageBg", o, {0, 0, 0}, {460, 430}, nullptr, kPanel, true);
+    SceneObject* o = kit::rect("PopupAchievement", holder, {.size = {460, 430}});
+    kit::image("Edge", o, {.size = {466, 436}, .color = kPanelEdge, .catchesTaps = true});
+    kit::image("ImageBg", o, {.size = {460, 430}, .color = kPanel, .catchesTaps = true});
     auto* popup = o->addComponent<PopupAchievement>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
-    popup->ImageAchievement = image("ImageAchievement", o, {0, 130, 0}, {120, 120}, nullptr);
-    popup->TextTitle = label("TextTitle", o, {0, 45, 0}, {420, 40}, 28, kTitle);
-    popup->TextInfo = label("TextInfo", o, {0, -20, 0}, {420, 80}, 20, kSoft);
-    image("ProgressBg", o, {0, -95, 0}, {360, 34}, nullptr, kWell);
+    popup->ImageAchievement = kit::image("ImageAchievement", o, {.at = {0, 130, 0}, .size = {120, 120}});
+    popup->TextTitle = kit::label(
+        "TextTitle", o, {.at = {0, 45, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
+    popup->TextInfo =
+        kit::label("TextInfo", o, {.at = {0, -20, 0}, .size = {420, 80}, .color = kSoft, .wrap = true});
+    kit::image("ProgressBg", o, {.at = {0, -95, 0}, .size = {360, 34}, .color = kWell});
     popup->ImageProgress =
-        image("ImageProgress", o, {-180, -95, 0}, {360, 34}, nullptr, kBar, false, {0, 0.5f})->gameObject();
-    popup->TextProgress =
-        label("TextProgress", o, {0, -95, 0}, {350, 32}, 20, Color::white(), TextAnchor::MiddleCenter, false);
-    platform::Image* close = button("ButtonClose", o, {0, -170, 0}, {200, 56}, nullptr, popup, kButton);
-    caption(label("Text", close->gameObject(), {0, 0, 0}, {190, 50}, 22), "CLOSE");
+        kit::image("ImageProgress", o,
+                   {.at = {-180, -95, 0}, .size = {360, 34}, .color = kBar, .pivot = {0, 0.5f}})
+            ->gameObject();
+    popup->TextProgress = kit::label("TextProgress", o, {.at = {0, -95, 0}, .size = {350, 32}});
+    platform::Image* close = refs::imageOf(kit::button(
+        "ButtonClose", o,
+        {.at = {0, -170, 0}, .size = {200, 56}, .color = kButton, .owner = popup, .onRelease = true}));
+    caption(kit::label("Text", close->gameObject(), {.size = {190, 50}, .fontSize = 22, .wrap = true}),
+            "CLOSE");
     engine->popupAchievement = popup;
 }
 
 // Slides in over the top of the battle field; it never catches a tap.
 void buildToast(Engine* engine, SceneObject* holder) {
-    SceneObject* place = rect("HolderAchievementClear", holder, {0, 250, 0}, {500, 120});
-    SceneObject* o = rect("PopupAchievementClear", place, {0, 0, 0}, {500, 120});
+    SceneObject* place = kit::rect("HolderAchievementClear", holder, {.at = {0, 250, 0}, .size = {500, 120}});
+    SceneObject* o = kit::rect("PopupAchievementClear", place, {.size = {500, 120}});
     auto* toast = o->addComponent<PopupAchievementClear>();
     toast->engine = engine;
-    toast->ImageBg = image("ImageBg", o, {0, 0, 0}, {500, 120}, nullptr, Color{0.1f, 0.09f, 0.16f, 0.92f});
-    toast->ImageAchievement = image("ImageAchievement", o, {-195, 0, 0}, {90, 90}, nullptr);
-    toast->TextTitle =
-        label("TextTitle", o, {10, 38, 0}, {300, 30}, 22, kTitle, TextAnchor::MiddleLeft, false);
-    toast->TextNamaAchievement =
-        label("TextNamaAchievement", o, {10, -14, 0}, {300, 72}, 15, Color::white(), TextAnchor::UpperLeft);
-    toast->ImageReward = image("ImageReward", o, {190, 12, 0}, {40, 40}, "UI/ui_diamond");
-    toast->TextReward =
-        label("TextReward", o, {190, -28, 0}, {90, 30}, 22, Color::white(), TextAnchor::MiddleCenter, false);
+    toast->ImageBg =
+        kit::image("ImageBg", o, {.size = {500, 120}, .color = Color{0.1f, 0.09f, 0.16f, 0.92f}});
+    toast->ImageAchievement = kit::image("ImageAchievement", o, {.at = {-195, 0, 0}, .size = {90, 90}});
+    toast->TextTitle = kit::label("TextTitle", o,
+                                  {.at = {10, 38, 0},
+                                   .size = {300, 30},
+                                   .fontSize = 22,
+                                   .color = kTitle,
+                                   .anchor = TextAnchor::MiddleLeft});
+    toast->TextNamaAchievement = kit::label("TextNamaAchievement", o,
+                                            {.at = {10, -14, 0},
+                                             .size = {300, 72},
+                                             .fontSize = 15,
+                                             .anchor = TextAnchor::UpperLeft,
+                                             .wrap = true});
+    toast->ImageReward =
+        kit::image("ImageReward", o, {.at = {190, 12, 0}, .size = {40, 40}, .sprite = "UI/ui_diamond"});
+    toast->TextReward = kit::label("TextReward", o, {.at = {190, -28, 0}, .size = {90, 30}, .fontSize = 22});
     engine->popupAchievementClear = toast;
 }
 
@@ -184,49 +173,50 @@ std::string costumeIcon(const std::string& desc) {
     return {};
 }
 
-// A vertical list that scrolls; rows are stacked from its top by the content's layout.
-SceneObject* scrollList(const char* name, SceneObject* parent, Vec3 position, Vec2 size, float spacing) {
-    SceneObject* view = rect(name, parent, position, size);
-    view->addComponent<platform::RectMask2D>();
-    auto* well = view->addComponent<platform::Image>();
-    well->color = kWell;
-    well->raycastTarget = true;
-    SceneObject* content = rect("Content", view, {0, size.y / 2, 0}, {size.x, size.y}, {0.5f, 1});
-    auto* group = content->addComponent<platform::VerticalLayoutGroup>();
-    group->spacing = spacing;
-    group->padding = {5, 5, 5, 5};
-    group->childAlignment = TextAnchor::UpperCenter;
-    content->addComponent<platform::ContentSizeFitter>()->verticalFit =
-        platform::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->addComponent<platform::ScrollRect>();
-    scroll->content = content->getComponent<platform::RectTransform>();
-    scroll->horizontal = false;
-    return content;
-}
-
 void buildDiamondRows(Engine* engine) {
     SceneObject* tab = engine->DiamondTab.get();
     if (!tab) return;
-    SceneObject* list = scrollList("ScrollDiamondShop", tab, {0, 0, 0}, {510, 376}, 6);
+    SceneObject* list = kit::scrollView("ScrollDiamondShop", "Content", tab,
+                                        {.at = {0, 0, 0},
+                                         .size = {510, 376},
+                                         .background = kWell,
+                                         .layout = kit::Layout::Column,
+                                         .spacing = 6,
+                                         .padding = 5});
     for (const ShopRow& spec : kShopRows) {
-        SceneObject* o = rect(spec.desc, list, {0, 0, 0}, {496, 88});
-        image("Bg", o, {0, 0, 0}, {496, 88}, nullptr, kRow);
+        SceneObject* o = kit::rect(spec.desc, list, {.size = {496, 88}});
+        kit::image("Bg", o, {.size = {496, 88}, .color = kRow});
         auto* row = o->addComponent<PrefabShop>();
         row->engine = engine;
         row->desc = spec.desc;
         row->price = spec.price;
         row->levelReq = spec.levelReq;
         const std::string icon = spec.icon ? std::string(spec.icon) : costumeIcon(spec.desc);
-        image("Icon", o, {-206, 0, 0}, {70, 70}, icon.c_str());
-        row->TextTitle =
-            label("TextTitle", o, {-30, 0, 0}, {270, 80}, 16, Color::white(), TextAnchor::MiddleLeft);
-        platform::Image* buy = button("ButtonBuy", o, {178, 0, 0}, {124, 58}, "UI/button_plain_green", row);
+        kit::image("Icon", o, {.at = {-206, 0, 0}, .size = {70, 70}, .sprite = icon.c_str()});
+        row->TextTitle = kit::label("TextTitle", o,
+                                    {.at = {-30, 0, 0},
+                                     .size = {270, 80},
+                                     .fontSize = 16,
+                                     .anchor = TextAnchor::MiddleLeft,
+                                     .wrap = true});
+        platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
+                                                         {.at = {178, 0, 0},
+                                                          .size = {124, 58},
+                                                          .sprite = "UI/button_plain_green",
+                                                          .owner = row,
+                                                          .onRelease = true}));
         row->ButtonBuy = buy;
         row->TextHarga = priceTag(buy);
         if (!spec.icon) { // a costume row
-            platform::Image* change =
-                button("ButtonCostumeChange", o, {178, 0, 0}, {124, 58}, "UI/button_plain_blue", row);
-            caption(label("Text", change->gameObject(), {0, 0, 0}, {118, 50}, 18), "CHANGE");
+            platform::Image* change = refs::imageOf(kit::button("ButtonCostumeChange", o,
+                                                                {.at = {178, 0, 0},
+                                                                 .size = {124, 58},
+                                                                 .sprite = "UI/button_plain_blue",
+                                                                 .owner = row,
+                                                                 .onRelease = true}));
+            caption(
+                kit::label("Text", change->gameObject(), {.size = {118, 50}, .fontSize = 18, .wrap = true}),
+                "CHANGE");
             change->gameObject()->setActive(false);
             row->ButtonCostumeChange = change->getComponent<GenericButtonBehaviour>();
         }
@@ -241,26 +231,41 @@ void buildDiamondRows(Engine* engine) {
 void buildItemShop(Engine* engine) {
     SceneObject* shop = engine->TabShop.get();
     if (!shop) return;
-    SceneObject* panel = rect("TabShopItem", shop, {0, -30, 0}, {520, 380});
+    SceneObject* panel = kit::rect("TabShopItem", shop, {.at = {0, -30, 0}, .size = {520, 380}});
     auto* manager = panel->addComponent<ShopItemManager>();
     manager->engine = engine;
-    manager->ButtonTabShopItem =
-        button("ButtonShopItemTab", shop, {198, 190, 0}, {124, 50}, "UI/button_shopitem_tab", manager)
-            ->gameObject();
+    manager->ButtonTabShopItem = refs::imageOf(kit::button("ButtonShopItemTab", shop,
+                                                           {.at = {198, 190, 0},
+                                                            .size = {124, 50},
+                                                            .sprite = "UI/button_shopitem_tab",
+                                                            .owner = manager,
+                                                            .onRelease = true}))
+                                     ->gameObject();
     manager->TextCooldown =
-        label("TextCooldown", panel, {0, 168, 0}, {500, 30}, 20, kSoft, TextAnchor::MiddleCenter, false);
+        kit::label("TextCooldown", panel, {.at = {0, 168, 0}, .size = {500, 30}, .color = kSoft});
     for (int i = 0; i < 3; ++i) {
         const std::string name = "PrefabShopItem_" + std::to_string(i + 1);
-        SceneObject* o = rect(name.c_str(), panel, {0, 90.0f - 114.0f * i, 0}, {510, 106});
-        image("Bg", o, {0, 0, 0}, {510, 106}, nullptr, kRow);
+        SceneObject* o =
+            kit::rect(name.c_str(), panel, {.at = {0, 90.0f - 114.0f * i, 0}, .size = {510, 106}});
+        kit::image("Bg", o, {.size = {510, 106}, .color = kRow});
         auto* slot = o->addComponent<PrefabShopItem>();
         slot->engine = engine;
-        slot->ImageIcon = image("ImageIcon", o, {-208, 6, 0}, {72, 72}, nullptr);
-        slot->TextQuantity =
-            label("TextQuantity", o, {-180, -34, 0}, {44, 28}, 20, kTitle, TextAnchor::MiddleRight, false);
-        slot->TextTitle =
-            label("TextTitle", o, {-22, 0, 0}, {252.5f, 58}, 13, Color::white(), TextAnchor::MiddleLeft);
-        platform::Image* buy = button("ButtonBuy", o, {182, 0, 0}, {124, 58}, "UI/button_plain_green", slot);
+        slot->ImageIcon = kit::image("ImageIcon", o, {.at = {-208, 6, 0}, .size = {72, 72}});
+        slot->TextQuantity = kit::label(
+            "TextQuantity", o,
+            {.at = {-180, -34, 0}, .size = {44, 28}, .color = kTitle, .anchor = TextAnchor::MiddleRight});
+        slot->TextTitle = kit::label("TextTitle", o,
+                                     {.at = {-22, 0, 0},
+                                      .size = {252.5f, 58},
+                                      .fontSize = 13,
+                                      .anchor = TextAnchor::MiddleLeft,
+                                      .wrap = true});
+        platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
+                                                         {.at = {182, 0, 0},
+                                                          .size = {124, 58},
+                                                          .sprite = "UI/button_plain_green",
+                                                          .owner = slot,
+                                                          .onRelease = true}));
         slot->ButtonBuy = buy;
         slot->TextHarga = priceTag(buy);
         manager->ArrayPrefabShopItem.push_back(slot);

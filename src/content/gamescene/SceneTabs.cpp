@@ -1,5 +1,5 @@
 #include "content/gamescene/SceneTabs.h"
-#include "content/SceneBuild.h"
+#include "content/Widgets.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ using platform::Vec3;
 
 namespace {
 
-using content::kTitle;
+using kit::kTitle;
 
 // Positions are canvas pixels inside a tab panel (540 x 440, origin at its centre, y up).
 const Color kSoft{0.85f, 0.85f, 0.95f, 1};
@@ -32,137 +32,122 @@ const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 const Color kProgress{0.3f, 0.85f, 0.35f, 1};
 const Color kCooldown{0, 0, 0, 0.6f};
 
-using content::rect;
-
-platform::Image* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                       Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = rect(name, parent, position, size, pivot);
-    auto* img = o->addComponent<platform::Image>();
-    img->sprite = sprite ? platform::Resources::loadSprite(sprite) : nullptr;
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-}
-
-platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                      Color color = Color::white(), TextAnchor anchor = TextAnchor::MiddleCenter,
-                      bool wrap = false) {
-    SceneObject* o = rect(name, parent, position, size);
-    auto* t = content::addText(o, fontSize, color, anchor, wrap, true);
-    return t;
-}
-
-// A tappable button whose object name is its command, sent to the controller.
-SceneObject* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                    Engine* engine, Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {
-    platform::Image* face = image(name, parent, position, size, sprite, color, pivot);
-    face->raycastTarget = true;
-    auto* behaviour = face->gameObject()->addComponent<GenericButtonBehaviour>();
-    engine->arrayButtons.push_back(behaviour);
-    return face->gameObject();
-}
-
-// A vertical scroll view whose content grows downwards from the top with its grid of cells.
-SceneObject* scrollGrid(const char* name, const char* contentName, SceneObject* parent, Vec3 position,
-                        Vec2 size, Vec2 cell, int columns) {
-    SceneObject* view = rect(name, parent, position, size);
-    view->addComponent<platform::RectMask2D>();
-    auto* viewImage = view->addComponent<platform::Image>();
-    viewImage->color = kWell;
-    viewImage->raycastTarget = true; // drags anywhere in the view scroll it
-    SceneObject* content = rect(contentName, view, {0, size.y / 2, 0}, {size.x, size.y}, {0.5f, 1});
-    auto* grid = content->addComponent<platform::GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {8, 8};
-    grid->padding = {8, 8, 8, 8};
-    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    grid->childAlignment = TextAnchor::UpperCenter;
-    content->addComponent<platform::ContentSizeFitter>()->verticalFit =
-        platform::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->addComponent<platform::ScrollRect>();
-    scroll->content = content->getComponent<platform::RectTransform>();
-    scroll->horizontal = false;
-    return content;
-}
-
 void buildAchievementTab(Engine* engine) {
     SceneObject* tab = engine->TabAchievement.get();
     if (!tab) return;
     // The tiles are made when the tab first opens; they scroll in a grid of five columns.
-    engine->ContentAchievement =
-        scrollGrid("ScrollAchievement", "ContentAchievement", tab, {0, 0, 0}, {528, 430}, {96, 96}, 5);
+    engine->ContentAchievement = kit::scrollView("ScrollAchievement", "ContentAchievement", tab,
+                                                 {.at = {0, 0, 0},
+                                                  .size = {528, 430},
+                                                  .background = kWell,
+                                                  .layout = kit::Layout::Grid,
+                                                  .spacing = 8,
+                                                  .padding = 8,
+                                                  .cell = {96, 96},
+                                                  .columns = 5});
 }
 
 void buildGuardianTab(Engine* engine) {
     SceneObject* tab = engine->TabGuardian.get();
     if (!tab) return;
-    image("IconRebirthToken", tab, {-240, 196, 0}, {30, 30}, "UI/ui_token");
-    engine->TextRebirthToken =
-        label("TextRebirthToken", tab, {-150, 196, 0}, {150, 30}, 22, kTitle, TextAnchor::MiddleLeft);
-    engine->TextDamageRebirth =
-        label("TextDamageRebirth", tab, {130, 196, 0}, {260, 30}, 20, kSoft, TextAnchor::MiddleRight);
+    kit::image("IconRebirthToken", tab, {.at = {-240, 196, 0}, .size = {30, 30}, .sprite = "UI/ui_token"});
+    engine->TextRebirthToken = kit::label("TextRebirthToken", tab,
+                                          {.at = {-150, 196, 0},
+                                           .size = {150, 30},
+                                           .fontSize = 22,
+                                           .color = kTitle,
+                                           .anchor = TextAnchor::MiddleLeft});
+    engine->TextDamageRebirth = kit::label(
+        "TextDamageRebirth", tab,
+        {.at = {130, 196, 0}, .size = {260, 30}, .color = kSoft, .anchor = TextAnchor::MiddleRight});
 
-    engine->ContentGuardian =
-        scrollGrid("ScrollGuardian", "ContentGuardian", tab, {0, 20, 0}, {528, 300}, {96, 112}, 5);
+    engine->ContentGuardian = kit::scrollView("ScrollGuardian", "ContentGuardian", tab,
+                                              {.at = {0, 20, 0},
+                                               .size = {528, 300},
+                                               .background = kWell,
+                                               .layout = kit::Layout::Grid,
+                                               .spacing = 8,
+                                               .padding = 8,
+                                               .cell = {96, 112},
+                                               .columns = 5});
 
-    SceneObject* summon =
-        button("ButtonSummon", tab, {0, -175, 0}, {230, 74}, "UI/button_plain_green", engine);
+    SceneObject* summon = kit::button(
+        "ButtonSummon", tab,
+        {.at = {0, -175, 0}, .size = {230, 74}, .sprite = "UI/button_plain_green", .engine = engine});
     engine->ButtonSummon = summon;
-    engine->TextSummon = label("TextSummon", summon, {0, 12, 0}, {220, 30}, 22);
-    image("IconSummonToken", summon, {-34, -18, 0}, {22, 22}, "UI/ui_token");
-    platform::Text* cost =
-        label("TextSummonCost", summon, {-20, -18, 0}, {80, 24}, 18, kTitle, TextAnchor::MiddleLeft);
+    engine->TextSummon =
+        kit::label("TextSummon", summon, {.at = {0, 12, 0}, .size = {220, 30}, .fontSize = 22});
+    kit::image("IconSummonToken", summon, {.at = {-34, -18, 0}, .size = {22, 22}, .sprite = "UI/ui_token"});
+    platform::Text* cost = kit::label("TextSummonCost", summon,
+                                      {.at = {-20, -18, 0},
+                                       .size = {80, 24},
+                                       .fontSize = 18,
+                                       .color = kTitle,
+                                       .anchor = TextAnchor::MiddleLeft});
     cost->gameObject()->getComponent<platform::RectTransform>()->pivot = {0, 0.5f};
     engine->TextSummonCost = cost;
 
-    SceneObject* phaseTwo =
-        button("ButtonPhaseTwo", tab, {0, -175, 0}, {230, 74}, "UI/button_plain_purple", engine);
+    SceneObject* phaseTwo = kit::button(
+        "ButtonPhaseTwo", tab,
+        {.at = {0, -175, 0}, .size = {230, 74}, .sprite = "UI/button_plain_purple", .engine = engine});
     engine->ButtonPhaseTwo = phaseTwo;
-    engine->TextPhaseTwo = label("TextPhaseTwo", phaseTwo, {0, 0, 0}, {220, 40}, 24);
+    engine->TextPhaseTwo = kit::label("TextPhaseTwo", phaseTwo, {.size = {220, 40}, .fontSize = 24});
     phaseTwo->setActive(false);
 }
 
 void buildEquipmentTab(Engine* engine) {
     SceneObject* tab = engine->TabEquipment.get();
     if (!tab) return;
-    engine->TextEquipment = label("TextEquipment", tab, {0, 196, 0}, {300, 32}, 24, kTitle);
+    engine->TextEquipment = kit::label(
+        "TextEquipment", tab, {.at = {0, 196, 0}, .size = {300, 32}, .fontSize = 24, .color = kTitle});
 
     // The five slots; each command name is that of its button.
     for (int i = 0; i < 5; ++i) {
         const std::string name = "PrefabEquipment " + std::to_string(i + 1);
-        SceneObject* slot = button(name.c_str(), tab, {-208.0f + 104.0f * i, 120, 0}, {92, 92},
-                                   "UI/equipment_slot_bg", engine);
-        image("ImageWeapon", slot, {0, 0, 0}, {70, 70}, nullptr)->gameObject()->setActive(false);
+        SceneObject* slot = kit::button(name.c_str(), tab,
+                                        {.at = {-208.0f + 104.0f * i, 120, 0},
+                                         .size = {92, 92},
+                                         .sprite = "UI/equipment_slot_bg",
+                                         .engine = engine});
+        kit::image("ImageWeapon", slot, {.size = {70, 70}})->gameObject()->setActive(false);
         engine->ArrayPrefabEquipment.push_back(slot);
     }
 
     // The worn costume, which opens the costume list.
-    SceneObject* costume =
-        button("CostumeSlot", tab, {-150, -60, 0}, {150, 170}, "UI/equipment_slot_bg", engine);
-    engine->ImageCostume = image("ImageCostume", costume, {0, 0, 0}, {130, 130}, nullptr)->gameObject();
+    SceneObject* costume = kit::button(
+        "CostumeSlot", tab,
+        {.at = {-150, -60, 0}, .size = {150, 170}, .sprite = "UI/equipment_slot_bg", .engine = engine});
+    engine->ImageCostume = kit::image("ImageCostume", costume, {.size = {130, 130}})->gameObject();
 
     // Crafting: the start button, or the progress of the running crafting with its instant finish.
-    SceneObject* start =
-        button("ButtonStartCrafting", tab, {105, -60, 0}, {260, 80}, "UI/button_plain_green", engine);
+    SceneObject* start = kit::button(
+        "ButtonStartCrafting", tab,
+        {.at = {105, -60, 0}, .size = {260, 80}, .sprite = "UI/button_plain_green", .engine = engine});
     engine->ButtonStartCrafting = start;
-    engine->TextCraftNew = label("TextCraftNew", start, {0, 0, 0}, {250, 40}, 24);
+    engine->TextCraftNew = kit::label("TextCraftNew", start, {.size = {250, 40}, .fontSize = 24});
 
-    SceneObject* holder = rect("HolderProgressCrafting", tab, {105, -60, 0}, {260, 170});
+    SceneObject* holder = kit::rect("HolderProgressCrafting", tab, {.at = {105, -60, 0}, .size = {260, 170}});
     engine->HolderProgressCrafting = holder;
-    image("ProgressBg", holder, {0, 40, 0}, {260, 36}, nullptr, kWell);
+    kit::image("ProgressBg", holder, {.at = {0, 40, 0}, .size = {260, 36}, .color = kWell});
     // Tapping the full bar collects the item; the timer is drawn over it and lets taps through.
-    engine->ProgressGreen =
-        button("ProgressGreen", holder, {-130, 40, 0}, {260, 36}, nullptr, engine, kProgress, {0, 0.5f});
+    engine->ProgressGreen = kit::button(
+        "ProgressGreen", holder,
+        {.at = {-130, 40, 0}, .size = {260, 36}, .color = kProgress, .pivot = {0, 0.5f}, .engine = engine});
     engine->ProgressGreen->getComponent<GenericButtonBehaviour>()->disableScaleAnimation = true;
-    engine->TextTimerCraft = label("TextTimerCraft", holder, {0, 40, 0}, {250, 34}, 20);
+    engine->TextTimerCraft = kit::label("TextTimerCraft", holder, {.at = {0, 40, 0}, .size = {250, 34}});
 
-    SceneObject* instant =
-        button("ButtonInstantCraft", holder, {0, -30, 0}, {260, 72}, "UI/button_plain_purple", engine);
-    engine->TextSpeedUp = label("TextSpeedUp", instant, {0, 14, 0}, {250, 28}, 20);
-    image("IconDiamondInstant", instant, {-26, -16, 0}, {24, 24}, "UI/ui_diamond");
-    platform::Text* price =
-        label("TextDiamondInstant", instant, {-10, -16, 0}, {100, 26}, 18, kTitle, TextAnchor::MiddleLeft);
+    SceneObject* instant = kit::button(
+        "ButtonInstantCraft", holder,
+        {.at = {0, -30, 0}, .size = {260, 72}, .sprite = "UI/button_plain_purple", .engine = engine});
+    engine->TextSpeedUp = kit::label("TextSpeedUp", instant, {.at = {0, 14, 0}, .size = {250, 28}});
+    kit::image("IconDiamondInstant", instant,
+               {.at = {-26, -16, 0}, .size = {24, 24}, .sprite = "UI/ui_diamond"});
+    platform::Text* price = kit::label("TextDiamondInstant", instant,
+                                       {.at = {-10, -16, 0},
+                                        .size = {100, 26},
+                                        .fontSize = 18,
+                                        .color = kTitle,
+                                        .anchor = TextAnchor::MiddleLeft});
     price->gameObject()->getComponent<platform::RectTransform>()->pivot = {0, 0.5f};
     engine->TextDiamondInstant = price;
     holder->setActive(false);
@@ -198,20 +183,26 @@ void buildShopTab(Engine* engine) {
     for (int i = 0; i < 3; ++i) {
         const VideoOffer& offer = offers[i];
         const std::string rowName = "VideoOffer_" + std::to_string(i + 1);
-        SceneObject* row = rect(rowName.c_str(), videos, {0, 120.0f - 115.0f * i, 0}, {510, 105});
-        image("Bg", row, {0, 0, 0}, {510, 105}, nullptr, Color{0.24f, 0.21f, 0.3f, 1});
-        image("Icon", row, {-215, 0, 0}, {64, 64}, offer.icon);
-        engine->*offer.infoText =
-            label(offer.info, row, {-40, 0, 0}, {270, 95}, 16, Color::white(), TextAnchor::MiddleLeft, true);
-        SceneObject* watch =
-            button(offer.command, row, {180, 0, 0}, {130, 64}, "UI/button_plain_gold", engine);
+        SceneObject* row =
+            kit::rect(rowName.c_str(), videos, {.at = {0, 120.0f - 115.0f * i, 0}, .size = {510, 105}});
+        kit::image("Bg", row, {.size = {510, 105}, .color = Color{0.24f, 0.21f, 0.3f, 1}});
+        kit::image("Icon", row, {.at = {-215, 0, 0}, .size = {64, 64}, .sprite = offer.icon});
+        engine->*offer.infoText = kit::label(offer.info, row,
+                                             {.at = {-40, 0, 0},
+                                              .size = {270, 95},
+                                              .fontSize = 16,
+                                              .anchor = TextAnchor::MiddleLeft,
+                                              .wrap = true});
+        SceneObject* watch = kit::button(
+            offer.command, row,
+            {.at = {180, 0, 0}, .size = {130, 64}, .sprite = "UI/button_plain_gold", .engine = engine});
         engine->*offer.buttonRef = watch;
-        platform::Image* shade = image(offer.cooldown, watch, {0, 0, 0}, {130, 64}, nullptr, kCooldown);
+        platform::Image* shade = kit::image(offer.cooldown, watch, {.size = {130, 64}, .color = kCooldown});
         shade->filled = true;
         shade->fillMethod = platform::Image::FillMethod::Radial360;
         shade->gameObject()->setActive(false);
         engine->*offer.cooldownRef = shade->gameObject();
-        engine->*offer.labelText = label(offer.label, watch, {0, 0, 0}, {124, 40}, 18);
+        engine->*offer.labelText = kit::label(offer.label, watch, {.size = {124, 40}, .fontSize = 18});
     }
 }
 
