@@ -7,17 +7,18 @@
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "core/AssetManager.h"
-#include "managers/GenericButtonBehaviour.h"
 #include "core/NumberFormat.h"
-#include "managers/NumberManager.h"
-#include "managers/ParticleManager.h"
-#include "managers/SoundManager.h"
+#include "core/Refs.h"
 #include "data/Achievement.h"
 #include "data/GameServicesHooks.h"
 #include "data/JobHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "managers/NumberManager.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -35,14 +36,8 @@ using platform::Vec3;
 
 namespace {
 
-void setActive(SceneObject* object, bool value) {
-    if (object) object->setActive(value);
-}
-
-template <class T> SceneObject* objectOf(const platform::Ref<T>& component) {
-    T* c = component.get();
-    return c ? c->gameObject() : nullptr;
-}
+using refs::objectOf;
+using refs::setActive;
 
 Vec3 heroPosition(const Engine& e) {
     const HeroPrefab* hero = e.Hero.get();

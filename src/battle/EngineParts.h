@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Refs.h"
+#include "core/Values.h"
 #include "localization/LanguageManager.h"
 #include "managers/GenericButtonBehaviour.h"
 
@@ -22,10 +23,7 @@ inline constexpr const char* kTabEquipment = "ButtonTabEquipment";
 inline constexpr const char* kTabJob = "ButtonTabJob";
 inline constexpr const char* kTabShop = "ButtonTabShop";
 
-// Counts that only grow stop at the largest int instead of wrapping.
-inline int addSaturated(int a, long long b) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
-}
+using values::addSaturated;
 
 inline std::string text(const std::string& key) {
     return LanguageManager::GetStringUI(key);

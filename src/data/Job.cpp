@@ -1,5 +1,6 @@
 #include "data/Job.h"
 
+#include "core/Values.h"
 #include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/ServiceHooks.h"
@@ -7,6 +8,8 @@
 #include "platform/Random.h"
 
 namespace {
+
+using values::replaceAll;
 
 constexpr int kKinds = 8;
 constexpr int kMaxTries = 100;
@@ -72,13 +75,6 @@ const char* descriptionKey(Job::enumJobName kind) {
         return "BeatTreasureChest";
     }
     return nullptr;
-}
-
-std::string replaceAll(std::string words, const std::string& placeholder, const std::string& value) {
-    for (std::size_t at = words.find(placeholder); at != std::string::npos;
-         at = words.find(placeholder, at + value.size()))
-        words.replace(at, placeholder.size(), value);
-    return words;
 }
 
 } // namespace

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "battle/BossManager.h"
-#include "data/AdsHooks.h"
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
 #include "core/Refs.h"
 #include "core/NumberFormat.h"
+#include "core/Refs.h"
+#include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "events/PrefabRewardChristmasEvent.h"
 #include "events/PrefabToysChristmasEvent.h"
@@ -30,6 +31,9 @@ using platform::SceneObject;
 platform::Ref<ChristmasManager> ChristmasManager::sharedChristmasManager;
 
 namespace {
+
+using refs::setActive;
+using refs::setText;
 
 PlayerDatabase* record() {
     BossManager* root = BossManager::sharedBossManager.get();

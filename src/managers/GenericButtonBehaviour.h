@@ -52,5 +52,8 @@ inline void setButtonActive(platform::SceneObject* button, bool value) {
     if (!button) return;
     if (auto* behaviour = button->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = value;
 }
+inline void setButtonActive(const platform::Ref<platform::SceneObject>& button, bool value) {
+    setButtonActive(button.get(), value);
+}
 
 } // namespace refs

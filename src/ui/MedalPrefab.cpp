@@ -5,15 +5,17 @@
 
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
-#include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
-#include "managers/ParticleManager.h"
-#include "managers/SoundManager.h"
+#include "core/Refs.h"
+#include "core/Values.h"
 #include "data/Achievement.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
@@ -27,22 +29,13 @@ using platform::SceneObject;
 
 namespace {
 
+using refs::setActive;
+using refs::setText;
+using values::addSaturated;
+
 template <class T> T* childComponent(SceneObject* parent, const char* name) {
     SceneObject* child = parent ? parent->findChild(name) : nullptr;
     return child ? child->getComponent<T>() : nullptr;
-}
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
-
-void setActive(SceneObject* object, bool value) {
-    if (object) object->setActive(value);
-}
-
-int32_t addSaturated(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
 }
 
 } // namespace

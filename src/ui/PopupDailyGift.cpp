@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Engine.h"
+#include "core/Refs.h"
 #include "data/AdsHooks.h"
 #include "data/AnalyticsHooks.h"
 #include "data/PlayerDatabase.h"
@@ -17,13 +18,11 @@
 
 namespace {
 
+using refs::setText;
+
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::ScaleIn | PopupSteps::Banner;
 constexpr int kDiamondGift = 40;
 constexpr int kGoldKills = 40;
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 } // namespace
 

@@ -8,11 +8,12 @@
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
-#include "managers/GenericButtonBehaviour.h"
-#include "managers/SoundManager.h"
+#include "core/Refs.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "managers/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
@@ -23,28 +24,18 @@ using platform::SceneObject;
 
 namespace {
 
+using refs::setActive;
+using refs::setButtonActive;
+using refs::setText;
+
 constexpr unsigned kSteps = PopupSteps::ModalFlag | PopupSteps::BlackScreen | PopupSteps::Banner;
 
 std::string ui(const std::string& key) {
     return LanguageManager::GetStringUI(key);
 }
 
-void setActive(const platform::Ref<SceneObject>& object, bool value) {
-    if (SceneObject* o = object.get()) o->setActive(value);
-}
-
-void setText(SceneObject* object, const std::string& words) {
-    if (object)
-        if (auto* text = object->getComponent<platform::Text>()) text->text = words;
-}
-
 void setScale(const platform::Ref<SceneObject>& object, float scale) {
     if (SceneObject* o = object.get()) o->setLocalScale({scale, scale, 1});
-}
-
-void setButtonLive(const platform::Ref<SceneObject>& object, bool live) {
-    if (SceneObject* o = object.get())
-        if (auto* behaviour = o->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = live;
 }
 
 void play(const platform::Ref<platform::ParticleSystem>& particle) {
@@ -102,7 +93,7 @@ void PopupGetMedal::ShowPopup() {
         if (platform::Text* label = TextOpenAll.get())
             label->text = ui("OPEN ALL") + " (" + std::to_string(boxes) + ")";
     if (platform::Text* result = TextRewardOpenAll.get()) result->gameObject()->setActive(false);
-    setButtonLive(ButtonClose, true);
+    setButtonActive(ButtonClose, true);
     setScale(ButtonClose, 1);
     setText(TextClose.get(), ui("CLOSE"));
     setScale(ButtonOpenAnother, 1);
@@ -148,7 +139,7 @@ void PopupGetMedal::OpenMedal() {
     const int left = p.playerMedalLoot;
     setActive(ButtonOpenAnother, left > 0);
     if (left > 0) {
-        setButtonLive(ButtonOpenAnother, true);
+        setButtonActive(ButtonOpenAnother, true);
         setText(TextOpenAnother.get(), ui("OPEN ANOTHER") + " (" + std::to_string(left) + ")");
     }
     setActive(ButtonOpenAll, false);
@@ -158,7 +149,7 @@ void PopupGetMedal::OpenMedal() {
 void PopupGetMedal::ButtonClick(const std::string& what) {
     Engine* e = engine.get();
     if (what == "ButtonOpenAnother") {
-        setButtonLive(ButtonOpenAnother, false);
+        setButtonActive(ButtonOpenAnother, false);
         setActive(TextMedal, false);
         setActive(BgMedal, false);
         schedule("TimerHideButton", 0.4f, &PopupGetMedal::TimerHideButton);

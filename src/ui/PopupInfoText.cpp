@@ -6,6 +6,7 @@
 #include "core/AssetManager.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
+#include "core/Values.h"
 #include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-std::string replaceAll(std::string words, const std::string& placeholder, const std::string& value) {
-    for (size_t at = words.find(placeholder); at != std::string::npos;
-         at = words.find(placeholder, at + value.size()))
-        words.replace(at, placeholder.size(), value);
-    return words;
-}
+using values::replaceAll;
 
 struct Help {
     const char* command;

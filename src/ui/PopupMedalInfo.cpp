@@ -7,17 +7,19 @@
 #include "battle/Engine.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
-#include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
-#include "managers/ParticleManager.h"
-#include "managers/SoundManager.h"
+#include "core/Refs.h"
+#include "core/Values.h"
 #include "data/ItemMedal.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"
 #include "data/Skill.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
+#include "managers/GenericButtonBehaviour.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -36,39 +38,15 @@ using platform::SceneObject;
 
 namespace {
 
+using refs::setActive;
+using refs::setButtonActive;
+using refs::setPicture;
+using refs::setText;
+using values::addSaturated;
+using values::replaceAll;
+
 std::string ui(const std::string& key) {
     return LanguageManager::GetStringUI(key);
-}
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
-
-void setActive(SceneObject* object, bool value) {
-    if (object) object->setActive(value);
-}
-
-void setSprite(SceneObject* object, const std::string& path) {
-    if (object)
-        if (auto* image = object->getComponent<platform::Image>())
-            image->sprite = AssetManager::GetSprite(path);
-}
-
-void setButtonLive(SceneObject* object, bool live) {
-    if (object)
-        if (auto* behaviour = object->getComponent<GenericButtonBehaviour>()) behaviour->buttonActive = live;
-}
-
-std::string replaceAll(std::string words, const std::string& placeholder, const std::string& value) {
-    for (size_t at = words.find(placeholder); at != std::string::npos;
-         at = words.find(placeholder, at + value.size()))
-        words.replace(at, placeholder.size(), value);
-    return words;
-}
-
-int32_t addSaturated(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
 }
 
 // The label of a tab toggle: white with outline and shadow when its tab is open, else dark brown.
@@ -172,8 +150,9 @@ void PopupMedalInfo::ToggleTab(int whatTab) {
     ActiveTab = whatTab;
     if (whatTab != 0 && whatTab != 1) return;
     const bool skill = whatTab == 1;
-    setSprite(ToggleStatus.get(), skill ? "UI/popup_medal_toggle_nonactive" : "UI/popup_medal_toggle_active");
-    setSprite(ToggleSkill.get(), skill ? "UI/popup_medal_toggle_active" : "UI/popup_medal_toggle_nonactive");
+    setPicture(ToggleStatus.get(),
+               skill ? "UI/popup_medal_toggle_nonactive" : "UI/popup_medal_toggle_active");
+    setPicture(ToggleSkill.get(), skill ? "UI/popup_medal_toggle_active" : "UI/popup_medal_toggle_nonactive");
     styleTabLabel(TextSkill.get(), skill);
     styleTabLabel(TextStatus.get(), !skill);
     setActive(TabSkill.get(), skill);
@@ -280,8 +259,8 @@ void PopupMedalInfo::SelectSkill(int whatSkill) {
     setText(TextInfoSkill, info);
 
     const bool live = s.skillLevel < maxLevel && m->skillPointAvailable >= 1;
-    setButtonLive(ButtonUpgrade.get(), live);
-    setSprite(ButtonUpgrade.get(), live ? "UI/button_fight_boss" : "UI/button_fight_boss_disabled");
+    setButtonActive(ButtonUpgrade.get(), live);
+    setPicture(ButtonUpgrade.get(), live ? "UI/button_fight_boss" : "UI/button_fight_boss_disabled");
     if (platform::Text* label = TextButtonUpgrade.get()) {
         label->color = live ? Misc::GetColor(64, 41, 10, 1) : Misc::GetColor(80, 80, 80, 1);
         label->text = ui("UPGRADE");
@@ -348,7 +327,7 @@ void PopupMedalInfo::SelectItem(PrefabItem* what) {
     setActive(ButtonUse.get(), true);
     Medal* m = ActiveMedal.get();
     const bool live = m && stack->canUseItem(*m);
-    setButtonLive(ButtonUse.get(), live);
+    setButtonActive(ButtonUse.get(), live);
     Misc::SetColor(ButtonUse.get(), live ? Color::white() : Tuning::colorButtonDisable);
     std::string description = stack->getDescription();
     if (stack->itemType == ItemMedal::enumItemMedalType::PetFood)

@@ -3,6 +3,8 @@
 #include "battle/BossManager.h"
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
+#include "core/Values.h"
 #include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
@@ -12,15 +14,8 @@
 
 namespace {
 
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
-
-std::string replaceAll(std::string words, const std::string& from, const std::string& to) {
-    for (size_t at = words.find(from); at != std::string::npos; at = words.find(from, at + to.size()))
-        words.replace(at, from.size(), to);
-    return words;
-}
+using refs::setText;
+using values::replaceAll;
 
 } // namespace
 

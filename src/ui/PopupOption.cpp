@@ -4,11 +4,12 @@
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "core/NumberFormat.h"
-#include "managers/SoundManager.h"
+#include "core/Refs.h"
 #include "data/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"
+#include "managers/SoundManager.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -22,12 +23,10 @@ using platform::SceneObject;
 
 namespace {
 
+using refs::setText;
+
 constexpr unsigned kSteps =
     PopupSteps::ModalFlag | PopupSteps::BlackScreen | PopupSteps::ScaleIn | PopupSteps::Banner;
-
-void setText(const platform::Ref<platform::Text>& text, const std::string& words) {
-    if (platform::Text* t = text.get()) t->text = words;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "core/ExtensionMethod.h"
+#include "core/Refs.h"
 #include "data/MedalCat.h"
 #include "data/MedalDog.h"
 #include "data/PlayerDatabase.h"
@@ -16,14 +17,17 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "ui/MedalPrefab.h"
-#include "ui/PopupMedalInfo.h"
 #include "ui/PopupHooks.h"
+#include "ui/PopupMedalInfo.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupSteps.h"
 
 using platform::SceneObject;
 
 namespace {
+
+using refs::objectOf;
+using refs::setActive;
 
 // What the highlight points at.
 enum class Target {
@@ -71,11 +75,6 @@ const Step* findStep(const std::string& key) {
     return nullptr;
 }
 
-template <class C> SceneObject* objectOf(const platform::Ref<C>& component) {
-    C* c = component.get();
-    return c ? c->gameObject() : nullptr;
-}
-
 SceneObject* targetObject(Engine& engine, Target target) {
     switch (target) {
     case Target::FirstSkillButton:
@@ -103,10 +102,6 @@ SceneObject* targetObject(Engine& engine, Target target) {
         break;
     }
     return nullptr;
-}
-
-void setActive(const platform::Ref<SceneObject>& object, bool value) {
-    if (SceneObject* o = object.get()) o->setActive(value);
 }
 
 // The heroine is drawn above the black screen while the bubble talks about her.

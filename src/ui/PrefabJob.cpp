@@ -7,14 +7,15 @@
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
-#include "managers/NumberManager.h"
-#include "managers/ParticleManager.h"
-#include "managers/SoundManager.h"
+#include "core/Values.h"
 #include "data/Achievement.h"
 #include "data/Job.h"
 #include "data/PlayerDatabase.h"
 #include "data/Skill.h"
 #include "data/Tuning.h"
+#include "managers/NumberManager.h"
+#include "managers/ParticleManager.h"
+#include "managers/SoundManager.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -25,16 +26,14 @@
 
 namespace {
 
+using values::addSaturated;
+
 constexpr int kGold = 0, kDiamond = 1, kStone = 2;
 
 void setIcon(platform::Image* icon, const char* path, platform::Vec2 size) {
     if (!icon) return;
     icon->sprite = AssetManager::GetSprite(path);
     if (auto* rect = icon->getComponent<platform::RectTransform>()) rect->size = size;
-}
-
-int addSaturated(int a, int b) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
