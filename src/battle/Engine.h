@@ -52,6 +52,18 @@ class Text;
 // The controller of the game scene: holds the references to everything on screen, takes the record
 // from the root, starts the scene in two phases and drives the battle frame by frame (scrolling, the
 // fight, bosses, running skills), pays rewards and draws the battle HUD.
+//
+// Contents, and where each part is built:
+//   fields   links | battle field | monster and boss HUD | top HUD | rows and lists | bottom tabs
+//            (guardian, equipment, shop) | popups | battle state | running skill effects
+//   methods  start-up and frame step      battle/Engine.cpp
+//            the fight and its rewards    battle/EngineFight.cpp
+//            offline replay               battle/EngineOffline.cpp
+//            HUD and tabs                 controller/EngineHud.cpp
+//            equipment and shop tabs      controller/EngineShop.cpp
+//            commands (ButtonClick)       controller/EngineCommands.cpp
+// The battle/ files reach the screens only through methods defined in controller/, which alone include
+// ui/. The builders in content/gamescene/ fill the references.
 class Engine : public platform::Component, public EngineHooks {
   public:
     template <class T> using Ref = platform::Ref<T>;
@@ -88,7 +100,7 @@ class Engine : public platform::Component, public EngineHooks {
     Obj HolderButtonLeftTop, ButtonGetMedal, ButtonDailyOffer, ButtonRebirth, ButtonReorder, ButtonOption,
         ButtonStats;
 
-    // ---- Lists ----
+    // ---- Rows and lists ----
     std::vector<Ref<GenericButtonBehaviour>> arrayButtons; // command buttons without another receiver
     std::vector<Ref<MedalPrefab>> arrayMedalPrefab;        // one row per squad slot
     std::vector<Ref<platform::Component>> arrayButtonSkill;
@@ -96,7 +108,7 @@ class Engine : public platform::Component, public EngineHooks {
     std::vector<Obj> ArrayPrefabEquipment;
     std::vector<Ref<PrefabJob>> ArrayPrefabJob; // rows 0-2 of the job tab show jobs 0-2
 
-    // ---- Tabs ----
+    // ---- Bottom tabs ----
     Obj ButtonTabMedal, ButtonTabAchievement, ButtonTabGuardian, ButtonTabEquipment, ButtonTabJob,
         ButtonTabShop;
     Obj TabMedal, TabAchievement, ContentAchievement, TabGuardian, TabEquipment, TabJob, TabShop;
@@ -143,7 +155,7 @@ class Engine : public platform::Component, public EngineHooks {
     Ref<PopupGuardian> popupGuardian;
     Ref<PopupSummon> popupSummon;
 
-    // ---- State ----
+    // ---- Battle state ----
     Ref<EnemyPrefab> selectedEnemyPrefab;
     bool TherePopup = false;
     bool IsPlaying = true;
@@ -153,37 +165,13 @@ class Engine : public platform::Component, public EngineHooks {
     float bossCountdown = 0.0f;
     float bossMaxCountdown = 0.0f;
     float GameSpeed = 1.0f;
-
-  private:
-    platform::Vec2 enemyPosition{0.0f, 0.0f};
-
-  public:
-    float countdownBack = 0.0f;
-
-  private:
-    float loopCounter = 0.0f;
-    float updateCnt = 0.0f;
-    float timerBackupEnemySpawn = 0.0f;
-
-  public:
-    float timerCounter = 0.0f;
-
-  private:
-    bool enableGamePausedSaveTime = false;
-    bool buttonFightBossVisible = false;
-
-  public:
+    float countdownBack = 0.0f; // time left for a second back key to quit
+    float timerCounter = 0.0f;  // play time towards the next counted minute
     int CanvasLevelActive = 1;
     int currentLevel = -1;
     int currentMiniLevel = -1;
     int equipmentChangeIndex = 0;
 
-  private:
-    bool hasInitAchievement = false;
-    bool hasInitShop = false;
-    int debugAdgate = 0;
-
-  public:
     // ---- Running skill effects (the attack-speed, critical and chaos ones are in EngineHooks) ----
     float skillHeavyHit = 0.0f;
     float skillAutomatron = 0.0f;
@@ -202,11 +190,6 @@ class Engine : public platform::Component, public EngineHooks {
     float skillStealGoldDuration = 0.0f;
     float skillStealGoldNumber = 0.0f;
     bool skillChestCaller = false;
-
-  private:
-    float skillFastCheckCounter = 0.0f;
-
-  public:
     float skillCheatDay = 0.0f;
     float skillDoubleSalary = 0.0f;
     float skillEnhancedWeaponsDuration = 0.0f;
@@ -236,7 +219,7 @@ class Engine : public platform::Component, public EngineHooks {
     // Moves a level-progress object 960 to the right once it has slid below x -200.
     void TemplateProgressParallax(platform::SceneObject* obj);
 
-    // ---- Battle ----
+    // ---- The fight and its rewards ----
     void SpawnNewEnemy();
     void StartBattle();
     void CallHeroAttack();
@@ -270,6 +253,8 @@ class Engine : public platform::Component, public EngineHooks {
     void ChangeTab(const std::string& what);
     void RefreshTabAchievement() override;
     void RefreshTabGuardian();
+
+    // ---- Equipment and shop tabs ----
     void RefreshTabEquipment() override;
     // One slot button: its item (none or an empty item for an empty slot) and its stage requirement.
     void RefreshPrefabEquipment(Equipment* equip, platform::SceneObject* what, int level);
@@ -295,6 +280,19 @@ class Engine : public platform::Component, public EngineHooks {
     void ButtonClick(const std::string& what) override;
 
   private:
+    // ---- Private battle state ----
+    platform::Vec2 enemyPosition{0.0f, 0.0f};
+    float loopCounter = 0.0f;
+    float updateCnt = 0.0f;
+    float timerBackupEnemySpawn = 0.0f;
+    bool enableGamePausedSaveTime = false;
+    bool buttonFightBossVisible = false;
+    bool hasInitAchievement = false;
+    bool hasInitShop = false;
+    int debugAdgate = 0;
+    float skillFastCheckCounter = 0.0f;
+
+    // ---- Private steps ----
     bool enableStepReady() const { return pdb != nullptr; }
     void enableStep();
     void killSelectedEnemy(EnemyPrefab& enemy);
