@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/Engine.h"
+#include "core/Refs.h"
 #include "localization/TextLanguageTranslator.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/ParticleSystem.h"
@@ -104,6 +105,10 @@ platform::Text* caption(SceneObject* button, const Caption& caption) {
                   .wrap = caption.wrap});
 }
 
+platform::Text* captionOf(SceneObject* button) {
+    return button ? refs::textOf(button->findChild("Text")) : nullptr;
+}
+
 Captioned button(const char* name, SceneObject* parent, const Press& press, const Caption& words) {
     SceneObject* o = button(name, parent, press);
     return {o, caption(o, words)};
@@ -198,7 +203,7 @@ SceneObject* particles(const char* name, SceneObject* parent, const Particles& o
                                       : node(name, parent, options.at);
     auto* p = o->addComponent<platform::ParticleSystem>();
     p->looping = options.looping;
-    p->playOnAwake = true;
+    p->playOnAwake = options.playOnAwake;
     p->duration = options.duration;
     p->emissionRate = options.emissionRate;
     p->burstCount = options.burstCount;

@@ -111,6 +111,8 @@ struct Caption {
 };
 // The child "Text" of a button, over the whole button.
 platform::Text* caption(platform::SceneObject* button, const Caption& caption);
+// The caption of a button made with one, or none.
+platform::Text* captionOf(platform::SceneObject* button);
 
 struct Captioned {
     platform::SceneObject* button;
@@ -191,9 +193,10 @@ struct Particles {
     float size = 0.1f;
     int maxParticles = 200;
     float shapeRadius = 0;
-    Flag onCanvas = false; // a small rectangle of the canvas instead of an object of the field
+    Flag playOnAwake = true; // false: it waits for its owner to play it
+    Flag onCanvas = false;   // a small rectangle of the canvas instead of an object of the field
 };
-// A particle effect that plays once it is shown; it starts hidden.
+// A particle effect, hidden until its owner shows it.
 platform::SceneObject* particles(const char* name, platform::SceneObject* parent, const Particles& options);
 
 } // namespace kit

@@ -1,7 +1,7 @@
 #include "content/gamescene/SceneGame.h"
 
 #include "content/gamescene/SceneServices.h"
-#include "content/SceneBuild.h"
+#include "content/Widgets.h"
 
 #include "content/gamescene/SceneEvents.h"
 #include "content/gamescene/SceneMedal.h"
@@ -47,72 +47,25 @@ namespace {
 // The canvas works in reference pixels of the 540 x 960 portrait screen, centred on the camera, which
 // shows 9.6 world units top to bottom: one reference pixel is 0.01 world units, the scale of the sprites.
 
-SceneObject* node(const char* name, SceneObject* parent, Vec3 position = {}) {
-    SceneObject* o = platform::createObject(name, parent);
-    o->setLocalPosition(position);
-    return o;
+// The looks of the field's effects: a steady glow, and a puff of twenty sparks.
+kit::Particles glow(Vec3 at, Color color) {
+    return {
+        .at = at, .color = color, .looping = true, .emissionRate = 12, .lifetime = 0.5f, .maxParticles = 48};
 }
-
-using content::rect;
-
-SceneObject* image(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                   Color color = Color::white(), Vec2 pivot = {0.5f, 0.5f}) {
-    SceneObject* o = rect(name, parent, position, size, pivot);
-    auto* img = o->addComponent<platform::Image>();
-    img->sprite = sprite ? platform::Resources::loadSprite(sprite) : nullptr;
-    img->color = color;
-    img->raycastTarget = false;
-    return o;
-}
-
-platform::Text* label(const char* name, SceneObject* parent, Vec3 position, Vec2 size, int fontSize,
-                      const std::string& words = "",
-                      platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter,
-                      Color color = Color::white()) {
-    SceneObject* o = rect(name, parent, position, size);
-    auto* t = content::addText(o, fontSize, color, anchor, false, true);
-    t->text = words;
-    return t;
-}
-
-// A tappable button whose object name is its command.
-SceneObject* button(const char* name, SceneObject* parent, Vec3 position, Vec2 size, const char* sprite,
-                    Engine* engine) {
-    SceneObject* o = image(name, parent, position, size, sprite);
-    o->getComponent<platform::Image>()->raycastTarget = true;
-    o->addComponent<GenericButtonBehaviour>();
-    engine->arrayButtons.push_back(o->getComponent<GenericButtonBehaviour>());
-    return o;
-}
-
-SceneObject* sprite(const char* name, SceneObject* parent, Vec3 position, const char* path, int order) {
-    SceneObject* o = node(name, parent, position);
-    auto* r = o->addComponent<platform::SpriteRenderer>();
-    r->sprite = path ? platform::Resources::loadSprite(path) : nullptr;
-    r->sortingLayer = "Game";
-    r->sortingOrder = order;
-    return o;
-}
-
-SceneObject* effect(const char* name, SceneObject* parent, Vec3 position, Color color, bool looping) {
-    SceneObject* o = node(name, parent, position);
-    auto* p = o->addComponent<platform::ParticleSystem>();
-    p->looping = looping;
-    p->playOnAwake = true;
-    p->duration = looping ? 1.0f : 0.4f;
-    p->emissionRate = looping ? 12.0f : 0.0f;
-    p->burstCount = looping ? 0 : 20;
-    p->startColor = color;
-    p->startLifetime = 0.5f;
-    p->maxParticles = 48;
-    o->setActive(false);
-    return o;
+kit::Particles puff(Vec3 at, Color color) {
+    return {.at = at,
+            .color = color,
+            .duration = 0.4f,
+            .emissionRate = 0,
+            .burstCount = 20,
+            .lifetime = 0.5f,
+            .maxParticles = 48};
 }
 
 // A copy of the figure pressed flat onto the ground at its feet, following its animation. Opaque, in
 // the ground's own shade, because a monster's set-up brings its shadow back to full alpha.
 SceneObject* shadowOf(SceneObject* figure, Vec3 position, int order) {
-    SceneObject* shadow = sprite("Shadow", figure, position, nullptr, order);
+    SceneObject* shadow = kit::sprite("Shadow", figure, {.at = position, .order = order});
     shadow->setLocalScale({1, 0.16f, 1});
     shadow->getComponent<platform::SpriteRenderer>()->color = Color{0.2f, 0.13f, 0.07f, 1};
     shadow->addComponent<UnitShadow>()->SpriteReference = figure->getComponent<platform::SpriteRenderer>();
@@ -120,57 +73,73 @@ SceneObject* shadowOf(SceneObject* figure, Vec3 position, int order) {
 }
 
 SceneObject* buildBattleField(Engine* engine) {
-    SceneObject* field = node("BattleField", nullptr, {0, 0, 0});
+    SceneObject* field = kit::node("BattleField", nullptr, {0, 0, 0});
     // Two pieces 13.3 wide side by side; the controller wraps each by 26.6 as it scrolls off.
     for (int i = 0; i < 2; ++i) {
-        SceneObject* piece = sprite(i == 0 ? "Background_1" : "Background_2", field, {13.3f * i, 4.23f, 0},
-                                    "background/forest", -100);
+        SceneObject* piece =
+            kit::sprite(i == 0 ? "Background_1" : "Background_2", field,
+                        {.at = {13.3f * i, 4.23f, 0}, .sprite = "background/forest", .order = -100});
         engine->ArrayBackground.push_back(piece);
     }
 
     // Right of the top-left button column, which would otherwise cover her.
-    SceneObject* heroObject = sprite("Hero", field, {-1.3f, 2.51f, 0}, "hero/pink_vessa_idle_1", 10);
+    SceneObject* heroObject = kit::sprite(
+        "Hero", field, {.at = {-1.3f, 2.51f, 0}, .sprite = "hero/pink_vessa_idle_1", .order = 10});
     auto* hero = heroObject->addComponent<HeroPrefab>();
     hero->engine = engine;
     hero->ParticleDoubleAtkAds =
-        effect("ParticleDoubleAtkAds", heroObject, {0, 0, 0}, {1, 0.3f, 0.2f, 1}, true);
+        kit::particles("ParticleDoubleAtkAds", heroObject, glow({0, 0, 0}, {1, 0.3f, 0.2f, 1}));
     // At her feet, 0.66 under the centre of her 1.6 tall picture.
     shadowOf(heroObject, {0.05f, -0.64f, 1}, 9);
     engine->Hero = hero;
-    engine->ParticleDash = effect("ParticleDash", field, {-2.2f, 2.3f, 0}, {1, 1, 1, 0.8f}, true);
+    engine->ParticleDash = kit::particles("ParticleDash", field, glow({-2.2f, 2.3f, 0}, {1, 1, 1, 0.8f}));
 
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "EnemyPrefab_" + std::to_string(i);
-        SceneObject* enemyObject = sprite(name.c_str(), field, {5.5f, 2.5f, 0}, nullptr, 5);
+        SceneObject* enemyObject = kit::sprite(name.c_str(), field, {.at = {5.5f, 2.5f, 0}, .order = 5});
         SceneObject* shadow = shadowOf(enemyObject, {0.2f, -0.6f, 1}, 4);
         auto* enemy = enemyObject->addComponent<EnemyPrefab>();
         enemy->engine = engine;
         enemy->thisShadow = shadow;
-        enemy->ParticleDead = effect("ParticleDead", enemyObject, {0, 0, 0}, {0.9f, 0.9f, 0.9f, 1}, false);
+        enemy->ParticleDead =
+            kit::particles("ParticleDead", enemyObject, puff({0, 0, 0}, {0.9f, 0.9f, 0.9f, 1}));
         enemy->ParticleDoubleGold =
-            effect("ParticleDoubleGold", enemyObject, {0, 0, 0}, {1, 0.85f, 0.2f, 1}, true);
+            kit::particles("ParticleDoubleGold", enemyObject, glow({0, 0, 0}, {1, 0.85f, 0.2f, 1}));
         engine->ArrayEnemy.push_back(enemy);
     }
 
-    SceneObject* catObject = sprite("ClickableCat", field, {999, 999, 0}, "medal/cat", 20);
+    SceneObject* catObject =
+        kit::sprite("ClickableCat", field, {.at = {999, 999, 0}, .sprite = "medal/cat", .order = 20});
     auto* cat = catObject->addComponent<ClickableCat>();
     cat->engine = engine;
-    cat->thisParticle = effect("ParticleCat", catObject, {0, 0, 0}, {1, 0.9f, 0.5f, 1}, true);
+    cat->thisParticle = kit::particles("ParticleCat", catObject, glow({0, 0, 0}, {1, 0.9f, 0.5f, 1}));
     return field;
 }
 
 void buildTopHud(Engine* engine, SceneObject* canvas) {
-    SceneObject* top = node("TopHud", canvas, {0, 0, 0});
-    image("TopBar", top, {0, 440, 0}, {540, 80}, nullptr, Color{0, 0, 0, 0.45f});
-    image("IconGold", top, {-245, 450, 0}, {32, 32}, "UI/ui_gold");
-    engine->TextGold =
-        label("TextGold", top, {-165, 450, 0}, {120, 32}, 22, "5", platform::TextAnchor::MiddleLeft);
-    image("IconDiamond", top, {150, 450, 0}, {32, 32}, "UI/ui_diamond");
-    engine->TextDiamond =
-        label("TextDiamond", top, {220, 450, 0}, {100, 32}, 22, "0", platform::TextAnchor::MiddleLeft);
-    engine->TextStage = label("TextStage", top, {0, 412, 0}, {360, 26}, 20, "ATK : 1");
-    engine->TextFpsCounter =
-        label("TextFpsCounter", top, {-200, 395, 0}, {120, 20}, 14, "", platform::TextAnchor::MiddleLeft);
+    SceneObject* top = kit::node("TopHud", canvas, {0, 0, 0});
+    kit::image("TopBar", top, {.at = {0, 440, 0}, .size = {540, 80}, .color = Color{0, 0, 0, 0.45f}});
+    kit::image("IconGold", top, {.at = {-245, 450, 0}, .size = {32, 32}, .sprite = "UI/ui_gold"});
+    engine->TextGold = kit::label("TextGold", top,
+                                  {.at = {-165, 450, 0},
+                                   .size = {120, 32},
+                                   .fontSize = 22,
+                                   .text = "5",
+                                   .anchor = platform::TextAnchor::MiddleLeft});
+    kit::image("IconDiamond", top, {.at = {150, 450, 0}, .size = {32, 32}, .sprite = "UI/ui_diamond"});
+    engine->TextDiamond = kit::label("TextDiamond", top,
+                                     {.at = {220, 450, 0},
+                                      .size = {100, 32},
+                                      .fontSize = 22,
+                                      .text = "0",
+                                      .anchor = platform::TextAnchor::MiddleLeft});
+    engine->TextStage =
+        kit::label("TextStage", top, {.at = {0, 412, 0}, .size = {360, 26}, .text = "ATK : 1"});
+    engine->TextFpsCounter = kit::label("TextFpsCounter", top,
+                                        {.at = {-200, 395, 0},
+                                         .size = {120, 20},
+                                         .fontSize = 14,
+                                         .anchor = platform::TextAnchor::MiddleLeft});
     // The frame counter draws the frame time while the controller shows it; hidden from the first
     // frame, so the loading screen never shows it.
     engine->TextFpsCounter->gameObject()->addComponent<FPSDisplay>();
@@ -178,63 +147,90 @@ void buildTopHud(Engine* engine, SceneObject* canvas) {
 
     // The stage strip: three panels 320 apart, each a stage label above ten mini-stage pips.
     // Only the panel in front shows: the strip clips the others as they slide.
-    SceneObject* window = rect("LevelProgressWindow", top, {0, 452, 0}, {240, 56});
+    SceneObject* window = kit::rect("LevelProgressWindow", top, {.at = {0, 452, 0}, .size = {240, 56}});
     window->addComponent<platform::RectMask2D>();
-    SceneObject* strip = node("LevelProgress", window, {0, 0, 0});
+    SceneObject* strip = kit::node("LevelProgress", window, {0, 0, 0});
     for (int i = 1; i <= 3; ++i) {
         const float x = 320.0f * (i - 1);
         const std::string labelName = "TextLevel_" + std::to_string(i);
         const std::string holderName = "HolderLevelProgress_" + std::to_string(i);
-        platform::Text* t = label(labelName.c_str(), strip, {x, 10, 0}, {120, 24}, 20, "1");
-        SceneObject* holder = rect(holderName.c_str(), strip, {x, -14, 0}, {220, 12});
+        platform::Text* t =
+            kit::label(labelName.c_str(), strip, {.at = {x, 10, 0}, .size = {120, 24}, .text = "1"});
+        SceneObject* holder = kit::rect(holderName.c_str(), strip, {.at = {x, -14, 0}, .size = {220, 12}});
         for (int pip = 0; pip < 10; ++pip) {
             const std::string pipName = "Pip_" + std::to_string(pip + 1);
-            image(pipName.c_str(), holder, {-99.0f + 22.0f * pip, 0, 0}, {18, 10},
-                  "UI/battle_level_progress_bw");
+            kit::image(pipName.c_str(), holder,
+                       {.at = {-99.0f + 22.0f * pip, 0, 0},
+                        .size = {18, 10},
+                        .sprite = "UI/battle_level_progress_bw"});
         }
         if (i == 1) engine->TextLevel_1 = t, engine->HolderLevelProgress_1 = holder;
         if (i == 2) engine->TextLevel_2 = t, engine->HolderLevelProgress_2 = holder;
         if (i == 3) engine->TextLevel_3 = t, engine->HolderLevelProgress_3 = holder;
     }
 
-    SceneObject* left = rect("HolderButtonLeftTop", top, {-228, 240, 0}, {72, 300});
+    SceneObject* left = kit::rect("HolderButtonLeftTop", top, {.at = {-228, 240, 0}, .size = {72, 300}});
     engine->HolderButtonLeftTop = left;
     engine->ButtonGetMedal =
-        button("ButtonGetMedal", left, {0, 100, 0}, {64, 64}, "UI/button_get_medal", engine);
-    engine->ButtonDailyOffer =
-        button("ButtonDailyOffer", left, {0, 30, 0}, {64, 64}, "UI/button_daily_offer", engine);
-    engine->ButtonRebirth = button("ButtonRebirth", left, {0, -40, 0}, {64, 64}, "UI/button_rebirth", engine);
+        kit::button("ButtonGetMedal", left,
+                    {.at = {0, 100, 0}, .size = {64, 64}, .sprite = "UI/button_get_medal", .engine = engine});
+    engine->ButtonDailyOffer = kit::button(
+        "ButtonDailyOffer", left,
+        {.at = {0, 30, 0}, .size = {64, 64}, .sprite = "UI/button_daily_offer", .engine = engine});
+    engine->ButtonRebirth =
+        kit::button("ButtonRebirth", left,
+                    {.at = {0, -40, 0}, .size = {64, 64}, .sprite = "UI/button_rebirth", .engine = engine});
     engine->ButtonReorder =
-        button("ButtonReorder", left, {0, -110, 0}, {64, 64}, "UI/button_reorder", engine);
-    engine->ButtonOption = button("ButtonOption", top, {228, 370, 0}, {64, 64}, "UI/button_option", engine);
-    engine->ButtonStats = button("ButtonStats", top, {228, 300, 0}, {64, 64}, "UI/button_stats", engine);
+        kit::button("ButtonReorder", left,
+                    {.at = {0, -110, 0}, .size = {64, 64}, .sprite = "UI/button_reorder", .engine = engine});
+    engine->ButtonOption =
+        kit::button("ButtonOption", top,
+                    {.at = {228, 370, 0}, .size = {64, 64}, .sprite = "UI/button_option", .engine = engine});
+    engine->ButtonStats =
+        kit::button("ButtonStats", top,
+                    {.at = {228, 300, 0}, .size = {64, 64}, .sprite = "UI/button_stats", .engine = engine});
 
     // The monster and its hit points.
-    engine->TextMonsterName = label("TextMonsterName", top, {0, 376, 0}, {300, 26}, 20);
+    engine->TextMonsterName = kit::label("TextMonsterName", top, {.at = {0, 376, 0}, .size = {300, 26}});
     SceneObject* barBg =
-        image("BarHPBg", top, {0, 352, 0}, {300, 18}, nullptr, Color{0.1f, 0.1f, 0.1f, 0.8f});
+        kit::image("BarHPBg", top,
+                   {.at = {0, 352, 0}, .size = {300, 18}, .color = Color{0.1f, 0.1f, 0.1f, 0.8f}})
+            ->gameObject();
     engine->BarHPWhite =
-        image("BarHPWhite", barBg, {-150, 0, 0}, {300, 18}, nullptr, Color::white(), {0, 0.5f});
-    engine->BarHP =
-        image("BarHP", barBg, {-150, 0, 0}, {300, 18}, nullptr, Color{0.86f, 0.16f, 0.16f, 1}, {0, 0.5f});
-    engine->TextMonsterHP = label("TextMonsterHP", barBg, {0, 0, 0}, {300, 18}, 14);
+        kit::image("BarHPWhite", barBg, {.at = {-150, 0, 0}, .size = {300, 18}, .pivot = {0, 0.5f}})
+            ->gameObject();
+    engine->BarHP = kit::image("BarHP", barBg,
+                               {.at = {-150, 0, 0},
+                                .size = {300, 18},
+                                .color = Color{0.86f, 0.16f, 0.16f, 1},
+                                .pivot = {0, 0.5f}})
+                        ->gameObject();
+    engine->TextMonsterHP = kit::label("TextMonsterHP", barBg, {.size = {300, 18}, .fontSize = 14});
 
     // The boss countdown and its buttons.
-    engine->ClockIcon = image("ClockIcon", top, {-135, 326, 0}, {24, 24}, "UI/clock_icon");
-    engine->ClockText = label("ClockText", top, {-100, 326, 0}, {40, 24}, 18);
+    engine->ClockIcon =
+        kit::image("ClockIcon", top, {.at = {-135, 326, 0}, .size = {24, 24}, .sprite = "UI/clock_icon"})
+            ->gameObject();
+    engine->ClockText =
+        kit::label("ClockText", top, {.at = {-100, 326, 0}, .size = {40, 24}, .fontSize = 18});
     engine->BossBarBg =
-        image("BossBarBg", top, {40, 326, 0}, {200, 12}, nullptr, Color{0.1f, 0.1f, 0.1f, 0.8f});
+        kit::image("BossBarBg", top,
+                   {.at = {40, 326, 0}, .size = {200, 12}, .color = Color{0.1f, 0.1f, 0.1f, 0.8f}})
+            ->gameObject();
     engine->BossBarWhite =
-        image("BossBarWhite", top, {-60, 326, 0}, {200, 12}, nullptr, Color::white(), {0, 0.5f});
-    engine->ButtonRunBoss = button("ButtonRunBoss", top, {210, 326, 0}, {90, 40}, "UI/button_run", engine);
+        kit::image("BossBarWhite", top, {.at = {-60, 326, 0}, .size = {200, 12}, .pivot = {0, 0.5f}})
+            ->gameObject();
+    engine->ButtonRunBoss =
+        kit::button("ButtonRunBoss", top,
+                    {.at = {210, 326, 0}, .size = {90, 40}, .sprite = "UI/button_run", .engine = engine});
     // The FIGHT BOSS button slides 60 up out of view inside a window of its own height, so the slid-out
     // button is clipped away instead of sitting on the buttons above it.
-    SceneObject* fightWindow = rect("FightBossWindow", top, {170, 205, 0}, {156, 56});
+    SceneObject* fightWindow = kit::rect("FightBossWindow", top, {.at = {170, 205, 0}, .size = {156, 56}});
     fightWindow->addComponent<platform::RectMask2D>();
-    SceneObject* fight =
-        button("ButtonFightBoss", fightWindow, {0, 0, 0}, {150, 50}, "UI/button_fight_boss", engine);
+    SceneObject* fight = kit::button("ButtonFightBoss", fightWindow,
+                                     {.size = {150, 50}, .sprite = "UI/button_fight_boss", .engine = engine});
     engine->ButtonFightBoss = fight;
-    engine->TextFightBoss = label("TextFightBoss", fight, {0, 0, 0}, {150, 50}, 18);
+    engine->TextFightBoss = kit::label("TextFightBoss", fight, {.size = {150, 50}, .fontSize = 18});
     // In the player's language from the start, not only from the first boss fight.
     engine->TextFightBoss->gameObject()->addComponent<TextLanguageTranslator>()->TextKeyword = "Fight Boss";
 }
@@ -246,24 +242,28 @@ void buildSkillBar(Engine* engine, SceneObject* holder) {
     for (int i = 0; i < 6; ++i) {
         const std::string name = "ButtonSkill_" + std::to_string(i + 1);
         SceneObject* o =
-            image(name.c_str(), holder, {-152.0f + 76.0f * i, 0, 0}, {68, 68}, "skill/placeholder");
+            kit::image(name.c_str(), holder,
+                       {.at = {-152.0f + 76.0f * i, 0, 0}, .size = {68, 68}, .sprite = "skill/placeholder"})
+                ->gameObject();
         o->getComponent<platform::Image>()->raycastTarget = true;
         o->addComponent<GenericButtonBehaviour>();
-        SceneObject* dial = image("ImageCooldown", o, {0, 0, 0}, {68, 68}, nullptr, Color{0, 0, 0, 0.6f});
+        SceneObject* dial =
+            kit::image("ImageCooldown", o, {.size = {68, 68}, .color = Color{0, 0, 0, 0.6f}})->gameObject();
         auto* fill = dial->getComponent<platform::Image>();
         fill->filled = true;
         fill->fillMethod = platform::Image::FillMethod::Radial360;
         fill->fillAmount = 0.0f;
-        label("TextCooldown", o, {0, 0, 0}, {68, 30}, 20);
-        effect("ParticleON", o, {0, 0, 0}, {1.0f, 0.9f, 0.4f, 1}, true);
+        kit::label("TextCooldown", o, {.size = {68, 30}});
+        kit::particles("ParticleON", o, glow({0, 0, 0}, {1.0f, 0.9f, 0.4f, 1}));
         engine->arrayButtonSkill.push_back(o->addComponent<ButtonSkill>());
     }
 }
 
 void buildTabs(Engine* engine, SceneObject* canvas) {
-    SceneObject* bottom = node("BottomPanel", canvas, {0, 0, 0});
-    image("PanelBg", bottom, {0, -215, 0}, {540, 530}, nullptr, Color{0.16f, 0.14f, 0.2f, 1});
-    engine->HolderSkill = rect("HolderSkill", bottom, {0, 85, 0}, {540, 80});
+    SceneObject* bottom = kit::node("BottomPanel", canvas, {0, 0, 0});
+    kit::image("PanelBg", bottom,
+               {.at = {0, -215, 0}, .size = {540, 530}, .color = Color{0.16f, 0.14f, 0.2f, 1}});
+    engine->HolderSkill = kit::rect("HolderSkill", bottom, {.at = {0, 85, 0}, .size = {540, 80}});
     buildSkillBar(engine, engine->HolderSkill.get());
 
     struct TabEntry {
@@ -285,38 +285,46 @@ void buildTabs(Engine* engine, SceneObject* canvas) {
     Engine::Obj* panels[] = {&engine->TabMedal,     &engine->TabAchievement, &engine->TabGuardian,
                              &engine->TabEquipment, &engine->TabJob,         &engine->TabShop};
     for (int i = 0; i < 6; ++i) {
-        *buttons[i] = button(entries[i].button, bottom, {-225.0f + 90.0f * i, -440, 0}, {90, 80},
-                             entries[i].picture, engine);
-        SceneObject* panel = rect(entries[i].panel, bottom, {0, -180, 0}, {540, 440});
+        *buttons[i] = kit::button(entries[i].button, bottom,
+                                  {.at = {-225.0f + 90.0f * i, -440, 0},
+                                   .size = {90, 80},
+                                   .sprite = entries[i].picture,
+                                   .engine = engine});
+        SceneObject* panel = kit::rect(entries[i].panel, bottom, {.at = {0, -180, 0}, .size = {540, 440}});
         panel->setActive(i == 0);
         *panels[i] = panel;
     }
 
     SceneObject* shop = engine->TabShop.get();
     // The fourth sub-tab, the item shop's, is built with its panel.
-    engine->ButtonDiamondTab =
-        button("ButtonDiamondTab", shop, {-198, 190, 0}, {124, 50}, "UI/button_diamond_tab", engine);
-    engine->ButtonWatchVideosTab =
-        button("ButtonWatchVideosTab", shop, {-66, 190, 0}, {124, 50}, "UI/button_watch_tab", engine);
-    engine->ButtonCostumeTab =
-        button("ButtonCostumeTab", shop, {66, 190, 0}, {124, 50}, "UI/button_costume_tab", engine);
-    engine->DiamondTab = rect("DiamondTab", shop, {0, -30, 0}, {520, 380});
-    engine->WatchVideoTab = rect("WatchVideoTab", shop, {0, -30, 0}, {520, 380});
-    engine->CostumeTab = rect("CostumeTab", shop, {0, -30, 0}, {520, 380});
+    engine->ButtonDiamondTab = kit::button(
+        "ButtonDiamondTab", shop,
+        {.at = {-198, 190, 0}, .size = {124, 50}, .sprite = "UI/button_diamond_tab", .engine = engine});
+    engine->ButtonWatchVideosTab = kit::button(
+        "ButtonWatchVideosTab", shop,
+        {.at = {-66, 190, 0}, .size = {124, 50}, .sprite = "UI/button_watch_tab", .engine = engine});
+    engine->ButtonCostumeTab = kit::button(
+        "ButtonCostumeTab", shop,
+        {.at = {66, 190, 0}, .size = {124, 50}, .sprite = "UI/button_costume_tab", .engine = engine});
+    engine->DiamondTab = kit::rect("DiamondTab", shop, {.at = {0, -30, 0}, .size = {520, 380}});
+    engine->WatchVideoTab = kit::rect("WatchVideoTab", shop, {.at = {0, -30, 0}, .size = {520, 380}});
+    engine->CostumeTab = kit::rect("CostumeTab", shop, {.at = {0, -30, 0}, .size = {520, 380}});
 }
 
 void buildOverlays(Engine* engine, SceneObject* canvas) {
-    SceneObject* numbers = node("NumberManager", canvas, {0, 0, 0});
+    SceneObject* numbers = kit::node("NumberManager", canvas, {0, 0, 0});
     engine->numberManager = numbers->addComponent<NumberManager>();
 
     SceneObject* black =
-        image("BlackScreenPopup", canvas, {0, 0, 0}, {540, 960}, nullptr, Color{0, 0, 0, 0.6f});
+        kit::image("BlackScreenPopup", canvas, {.size = {540, 960}, .color = Color{0, 0, 0, 0.6f}})
+            ->gameObject();
     black->setActive(false);
     engine->BlackScreenPopup = black;
 
     SceneObject* loading =
-        image("popupLoading", canvas, {0, 0, 0}, {540, 960}, nullptr, Color{0.05f, 0.05f, 0.08f, 1});
-    label("TextLoading", loading, {0, 0, 0}, {300, 40}, 28, "Loading...");
+        kit::image("popupLoading", canvas, {.size = {540, 960}, .color = Color{0.05f, 0.05f, 0.08f, 1}})
+            ->gameObject();
+    kit::label("TextLoading", loading, {.size = {300, 40}, .fontSize = 28, .text = "Loading..."});
     loading->setActive(false);
     engine->popupLoading = loading;
 }
@@ -338,7 +346,7 @@ void buildSceneGame() {
     root->addComponent<BossManager>();
     buildServicesOverlay();
 
-    SceneObject* cameraObject = node("Main Camera", nullptr, {0, 0, -10});
+    SceneObject* cameraObject = kit::node("Main Camera", nullptr, {0, 0, -10});
     auto* camera = cameraObject->addComponent<platform::Camera>();
     camera->orthographicSize = 4.8f;
     camera->backgroundColor = Color{0.1f, 0.1f, 0.12f, 1};
@@ -348,7 +356,7 @@ void buildSceneGame() {
     auto* engine = engineObject->addComponent<Engine>();
 
     SceneObject* field = buildBattleField(engine);
-    SceneObject* canvas = node("Canvas", nullptr, {0, 0, 0});
+    SceneObject* canvas = kit::node("Canvas", nullptr, {0, 0, 0});
     canvas->layer = "UI";
     canvas->addComponent<platform::RectTransform>()->size = {540, 960};
     auto* mainCanvas = canvas->addComponent<platform::Canvas>();

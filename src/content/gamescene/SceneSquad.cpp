@@ -36,13 +36,13 @@ float columnX(int column) {
 
 // A slot: its picture takes the drag, with the stack in the corner.
 void slot(const std::string& name, SceneObject* holder, Vec3 at) {
-    content::image(("Bg" + name).c_str(), holder,
-                   {.at = at, .size = {kSlotSize + 6, kSlotSize + 6}, .color = kSlotBg});
+    kit::image(("Bg" + name).c_str(), holder,
+               {.at = at, .size = {kSlotSize + 6, kSlotSize + 6}, .color = kSlotBg});
     platform::Image* picture =
-        content::image(name.c_str(), holder, {.at = at, .size = {kSlotSize, kSlotSize}, .blocksTaps = true});
+        kit::image(name.c_str(), holder, {.at = at, .size = {kSlotSize, kSlotSize}, .catchesTaps = true});
     SceneObject* o = picture->gameObject();
-    content::label("TextStack", o,
-                   {.at = {4, -22, 0}, .size = {56, 20}, .fontSize = 14, .anchor = TextAnchor::MiddleRight});
+    kit::label("TextStack", o,
+               {.at = {4, -22, 0}, .size = {56, 20}, .fontSize = 14, .anchor = TextAnchor::MiddleRight});
     o->addComponent<PrefabMedalDraggable>();
 }
 
@@ -55,43 +55,42 @@ void slotGrid(SceneObject* holder, const char* prefix, int count, float top) {
 
 platform::Text* heading(const char* name, SceneObject* parent, float y, int fontSize = 20,
                         Color color = Color::white()) {
-    return content::label(name, parent,
-                          {.at = {0, y, 0}, .size = {440, 30}, .fontSize = fontSize, .color = color});
+    return kit::label(name, parent,
+                      {.at = {0, y, 0}, .size = {440, 30}, .fontSize = fontSize, .color = color});
 }
 
 SceneObject* helperDrag(SceneObject* parent) {
-    SceneObject* helper =
-        content::image("HelperDrag", parent, {.size = {kSlotSize, kSlotSize}})->gameObject();
+    SceneObject* helper = kit::image("HelperDrag", parent, {.size = {kSlotSize, kSlotSize}})->gameObject();
     helper->setActive(false);
     return helper;
 }
 
 void buildReorder(Engine* engine, SceneObject* holder) {
-    SceneObject* o = content::panel("PopupReorder", holder, {500, 760});
+    SceneObject* o = kit::panel("PopupReorder", holder, {.size = {500, 760}});
     auto* popup = o->addComponent<PopupReorder>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
-    popup->TextTitle = heading("TextTitle", o, 340, 28, content::kTitle);
+    popup->TextTitle = heading("TextTitle", o, 340, 28, kit::kTitle);
     popup->TextActive = heading("TextActive", o, 292);
     popup->TextReserve = heading("TextReserve", o, 172);
-    SceneObject* medals = content::rect("HolderMedals", o, {0, 0, 0}, {500, 760});
+    SceneObject* medals = kit::rect("HolderMedals", o, {.size = {500, 760}});
     popup->HolderMedals = medals;
     // The squad's six on the first row, the reserve below its label.
     for (int i = 0; i < kReorderSlots; ++i) {
         const float y = i < kColumns ? 240.0f : 120.0f - kSlotStep * ((i - kColumns) / kColumns);
         slot("ReorderSlot_" + std::to_string(i + 1), medals, {columnX(i % kColumns), y, 0});
     }
-    popup->TextHelpReorder = content::label(
+    popup->TextHelpReorder = kit::label(
         "TextHelpReorder", o, {.at = {0, -205, 0}, .size = {440, 70}, .fontSize = 17, .wrap = true});
-    SceneObject* edit = content::button("ButtonEditTeam", o,
-                                        {.at = {0, -295, 0},
-                                         .size = {240, 60},
-                                         .owner = popup,
-                                         .color = Color::white(),
-                                         .sprite = "UI/button_plain_green"});
+    SceneObject* edit =
+        kit::button(
+            "ButtonEditTeam", o,
+            {.at = {0, -295, 0}, .size = {240, 60}, .sprite = "UI/button_plain_green", .owner = popup},
+            {.inset = {8, 4}})
+            .button;
     popup->ButtonEditTeam = edit;
-    popup->TextEditTeam = content::buttonLabel(edit);
-    content::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
+    popup->TextEditTeam = kit::captionOf(edit);
+    kit::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
     popup->HelperDrag = helperDrag(o);
     o->setActive(false);
     engine->popupReorder = popup;
@@ -100,57 +99,56 @@ void buildReorder(Engine* engine, SceneObject* holder) {
 void buildTeamRow(PopupMedalSquad* popup, SceneObject* parent, int index) {
     const std::string name = "PrefabMedalSquad_" + std::to_string(index + 1);
     SceneObject* o =
-        content::button(name.c_str(), parent,
-                        {.at = {0, 215.0f - 125.0f * index, 0}, .size = {460, 112}, .withLabel = false});
+        kit::button(name.c_str(), parent,
+                    {.at = {0, 215.0f - 125.0f * index, 0}, .size = {460, 112}, .color = kit::kButton});
     auto* row = o->addComponent<PrefabMedalSquad>();
     o->getComponent<GenericButtonBehaviour>()->clickable = row;
     row->index = index;
-    content::image("Shade", o, {.size = {452, 104}, .color = Color{0, 0, 0, 0.45f}});
-    row->TextTeamName = content::label("TextTeamName", o,
-                                       {.at = {-214, 36, 0},
-                                        .size = {260, 28},
-                                        .fontSize = 20,
-                                        .anchor = TextAnchor::MiddleLeft,
-                                        .pivot = {0, 0.5f}});
+    kit::image("Shade", o, {.size = {452, 104}, .color = Color{0, 0, 0, 0.45f}});
+    row->TextTeamName = kit::label(
+        "TextTeamName", o,
+        {.at = {-214, 36, 0}, .size = {260, 28}, .anchor = TextAnchor::MiddleLeft, .pivot = {0, 0.5f}});
     for (int k = 0; k < 6; ++k) {
         const std::string picture = "ImageMedal_" + std::to_string(k + 1);
         row->arrayImage.emplace_back(
-            content::image(picture.c_str(), o, {.at = {-200.0f + 54.0f * k, -16, 0}, .size = {50, 50}}));
+            kit::image(picture.c_str(), o, {.at = {-200.0f + 54.0f * k, -16, 0}, .size = {50, 50}}));
     }
-    SceneObject* edit = content::button(
-        "ButtonEdit", o, {.at = {174, -16, 0}, .size = {96, 48}, .owner = row, .fontSize = 18});
+    SceneObject* edit =
+        kit::button("ButtonEdit", o,
+                    {.at = {174, -16, 0}, .size = {96, 48}, .color = kit::kButton, .owner = row},
+                    {.fontSize = 18, .inset = {8, 4}})
+            .button;
     row->ButtonEdit = edit;
-    row->TextEdit = content::buttonLabel(edit);
-    row->TextLocked =
-        content::label("TextLocked", o, {.size = {440, 40}, .fontSize = 28, .color = content::kTitle});
+    row->TextEdit = kit::captionOf(edit);
+    row->TextLocked = kit::label("TextLocked", o, {.size = {440, 40}, .fontSize = 28, .color = kit::kTitle});
     popup->arrPrefabMedalSquad.emplace_back(row);
 }
 
 void buildMedalSquad(Engine* engine, SceneObject* holder) {
-    SceneObject* o = content::panel("PopupMedalSquad", holder, {500, 760});
+    SceneObject* o = kit::panel("PopupMedalSquad", holder, {.size = {500, 760}});
     auto* popup = o->addComponent<PopupMedalSquad>();
     popup->engine = engine;
-    popup->TextTitle = heading("TextTitle", o, 340, 28, content::kTitle);
-    content::corner("ButtonSquadInfo", o, {.at = {-218, 348, 0}, .owner = popup, .sign = "?"});
+    popup->TextTitle = heading("TextTitle", o, 340, 28, kit::kTitle);
+    kit::corner("ButtonSquadInfo", o, {.at = {-218, 348, 0}, .owner = popup, .sign = "?"});
     for (int t = 0; t < 4; ++t)
         buildTeamRow(popup, o, t);
-    content::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
+    kit::corner("ButtonClose", o, {.at = {218, 348, 0}, .owner = popup});
 
     // The editor covers the rows: six team slots, the reserve below.
-    SceneObject* editor = content::panel("PopupEditMedalSquad", o, {500, 760});
+    SceneObject* editor = kit::panel("PopupEditMedalSquad", o, {.size = {500, 760}});
     popup->popupEditMedalSquad = editor;
-    popup->TextEditTeam = heading("TextEditTeam", editor, 340, 28, content::kTitle);
+    popup->TextEditTeam = heading("TextEditTeam", editor, 340, 28, kit::kTitle);
     popup->TextActive = heading("TextActive", editor, 292);
     popup->TextReserve = heading("TextReserve", editor, 172);
-    SceneObject* medals = content::rect("HolderMedals", editor, {0, 0, 0}, {500, 760});
+    SceneObject* medals = kit::rect("HolderMedals", editor, {.size = {500, 760}});
     popup->HolderMedals = medals;
     slotGrid(medals, "TeamSlot_", 6, 240);
-    SceneObject* reserve = content::rect("HolderReserve", medals, {0, 0, 0}, {500, 760});
+    SceneObject* reserve = kit::rect("HolderReserve", medals, {.size = {500, 760}});
     popup->HolderReserve = reserve;
     slotGrid(reserve, "ReserveSlot_", kReserveSlots, 120);
-    popup->TextHelpReorder = content::label(
+    popup->TextHelpReorder = kit::label(
         "TextHelpReorder", editor, {.at = {0, -205, 0}, .size = {440, 70}, .fontSize = 17, .wrap = true});
-    content::corner("CloseEditSquad", editor, {.at = {218, 348, 0}, .owner = popup});
+    kit::corner("CloseEditSquad", editor, {.at = {218, 348, 0}, .owner = popup});
     popup->HelperDrag = helperDrag(editor);
     editor->setActive(false);
     o->setActive(false);
