@@ -1,6 +1,8 @@
 // The achievement tab's tiles, the detail popup and the clear toast, in the real game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "battle/ControllerFixture.h"
@@ -191,8 +193,14 @@ TEST_F(AchievementScreens, TheNextKillClearsAGoalJustReachedWithToastDiamondsSav
     EXPECT_TRUE(detail()->isShown());
 }
 
+// Everything cleared but `open`, so the running battle clears nothing behind the test's back.
+void clearAllBut(PlayerDatabase& r, std::initializer_list<Kind> open) {
+    for (Achievement& a : r.ArrayAchievement)
+        a.cleared = std::find(open.begin(), open.end(), a.typeAchievement) == open.end();
+}
+
 TEST_F(AchievementScreens, ToastLeavesAfterThreeAndAHalfSecondsAndASecondClearRestartsIt) {
-    openTab();
+    openTab([](PlayerDatabase& r) { clearAllBut(r, {}); });
     Achievement& first = *find(pdb, Kind::gold_1);
     Achievement& second = *find(pdb, Kind::gold_2);
     toast()->ShowPopup(first);
@@ -215,7 +223,7 @@ TEST_F(AchievementScreens, ToastLeavesAfterThreeAndAHalfSecondsAndASecondClearRe
 }
 
 TEST_F(AchievementScreens, TwoClearsInOneStepShowTheSecondAndPayBoth) {
-    openTab();
+    openTab([](PlayerDatabase& r) { clearAllBut(r, {Kind::beatenemies_1, Kind::beatenemies_2}); });
     const int diamonds = pdb->playerDiamond;
     Achievement& small = *find(pdb, Kind::beatenemies_1);
     Achievement& next = *find(pdb, Kind::beatenemies_2);
