@@ -26,3 +26,14 @@ TEST(Harness, BootsTheGameWithAFixedClockAndKeepsTheClockAcrossARestart) {
     game.quit();
     EXPECT_FALSE(game.running());
 }
+
+// Tests and headless runs measure text with the window's font, not with an estimate: narrow and wide
+// letters take different room.
+TEST(Harness, TextIsMeasuredWithTheWindowsFont) {
+    GameHarness game;
+    game.boot();
+    platform::TextStyle style;
+    style.fontSize = 20;
+    platform::TextMeasure& measure = game.runtime().textMeasure();
+    EXPECT_LT(measure.measure("iiii", style, 0).x * 2, measure.measure("WWWW", style, 0).x);
+}

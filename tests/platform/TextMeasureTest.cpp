@@ -42,3 +42,31 @@ TEST(TextMeasure, HeadlessEstimateCountsCharactersLinesAndWraps) {
     EXPECT_FLOAT_EQ(t->preferredWidth(), 110);
     EXPECT_FLOAT_EQ(t->preferredHeight(), 46);
 }
+
+// A text too big for its box is set smaller until it fits, never breaking a word; one that fits keeps
+// its size, and best fit off leaves it as it is.
+TEST(TextMeasure, BestFitShrinksUntilTheTextAndEachWordFit) {
+    Runtime runtime(quietOptions()); // the fixed-advance estimate: half the font size per character
+    auto textIn = [](Vec2 box, const char* words, bool wrap) {
+        SceneObject* o = createObject("Label");
+        o->addComponent<RectTransform>()->size = box;
+        auto* t = o->addComponent<Text>();
+        t->fontSize = 20;
+        t->wrap = wrap;
+        t->text = words;
+        return t;
+    };
+    EXPECT_EQ(textIn({200, 30}, "Level 30", false)->fittedFontSize(), 20);
+    // 13 characters must fit 100 wide on one line: 15 px (7.5 each) is the largest that does.
+    EXPECT_EQ(textIn({100, 200}, "Keberuntungan", true)->fittedFontSize(), 15);
+    // 24 characters wrap into lines too tall for a 30 high box at 20 px; at 16 px they fit on one.
+    EXPECT_EQ(textIn({200, 30}, "Schildkröten Medaille +2", true)->fittedFontSize(), 16);
+    EXPECT_EQ(textIn({10, 10}, "Keberuntungan", true)->fittedFontSize(), 10)
+        << "never below half the size unless asked";
+    Text* off = textIn({100, 200}, "Keberuntungan", true);
+    off->bestFit = false;
+    EXPECT_EQ(off->fittedFontSize(), 20);
+    Text* floor = textIn({10, 10}, "Keberuntungan", true);
+    floor->minFontSize = 12;
+    EXPECT_EQ(floor->fittedFontSize(), 12) << "a text that cannot fit stops at its smallest size";
+}
