@@ -70,11 +70,17 @@ void buildAchievementTile(SceneObject& root) {
 
 void buildPopupAchievement(Engine* engine, SceneObject* holder) {
     SceneObject* o = kit::rect("PopupAchievement", holder, {.size = {460, 430}});
+    // Its own black screen as its first child, so it comes to the front with the popup, over the
+    // battle's numbers and effects.
+    platform::Image* black =
+        kit::image("BlackScreenPopup", o,
+                   {.size = {700, 1200}, .color = platform::Color{0, 0, 0, 0.6f}, .catchesTaps = true});
+    black->gameObject()->setActive(false);
     kit::image("Edge", o, {.size = {466, 436}, .color = kPanelEdge, .catchesTaps = true});
     kit::image("ImageBg", o, {.size = {460, 430}, .color = kPanel, .catchesTaps = true});
     auto* popup = o->addComponent<PopupAchievement>();
     popup->engine = engine;
-    popup->BlackScreenPopup = engine->BlackScreenPopup;
+    popup->BlackScreenPopup = black->gameObject();
     popup->ImageAchievement = kit::image("ImageAchievement", o, {.at = {0, 130, 0}, .size = {120, 120}});
     popup->TextTitle = kit::label(
         "TextTitle", o, {.at = {0, 45, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
