@@ -492,20 +492,26 @@ TEST(BigNumberComparison, AgreesWithTheSignOfTheSubtraction) {
     }
 }
 
+// The rule of sums and differences written out: both operands brought to the smaller exponent (by the
+// single-precision power of ten below 10^39, the double one above), combined, normalized.
+template <class Op> double_vintrel alignedByRule(const double_vintrel& a, const double_vintrel& b, Op op) {
+    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+    auto factor = [](int64_t e) {
+        return e < 39 ? static_cast<double>(std::pow(10.0f, static_cast<float>(e))) : std::pow(10.0, e);
+    };
+    double av = a._Value, bv = b._Value;
+    if (d > 0) av *= factor(d);
+    if (d < 0) bv *= factor(-d);
+    return double_vintrel::make(op(av, bv), std::min(a._ZeroCount, b._ZeroCount));
+}
+
 TEST(BigNumberArithmetic, SumsAgreeWithTheGroupRuleOnEveryShape) {
     // Sums take shortcuts by exponent distance; they must give what the rule gives: the operand
     // with the larger group count when more than 8 apart, else the aligned sum normalized.
     auto reference = [](const double_vintrel& a, const double_vintrel& b) {
         const int32_t ga = a.GetZeroCount(), gb = b.GetZeroCount();
         if (double_vintrel::ZeroDifference(a, b) > 8) return ga > gb ? a : b;
-        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-        auto factor = [](int64_t e) {
-            return e < 39 ? static_cast<double>(std::pow(10.0f, static_cast<float>(e))) : std::pow(10.0, e);
-        };
-        double av = a._Value, bv = b._Value;
-        if (d > 0) av *= factor(d);
-        if (d < 0) bv *= factor(-d);
-        return double_vintrel::make(av + bv, std::min(a._ZeroCount, b._ZeroCount));
+        return alignedByRule(a, b, [](double x, double y) { return x + y; });
     };
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -554,14 +560,7 @@ TEST(BigNumberArithmetic, DifferencesAgreeWithTheGroupRuleOnEveryShape) {
         const int32_t ga = a.GetZeroCount(), gb = b.GetZeroCount();
         if (double_vintrel::ZeroDifference(a, b) >= 12)
             return ga > gb ? a : double_vintrel::make(-b._Value, b._ZeroCount);
-        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-        auto factor = [](int64_t e) {
-            return e < 39 ? static_cast<double>(std::pow(10.0f, static_cast<float>(e))) : std::pow(10.0, e);
-        };
-        double av = a._Value, bv = b._Value;
-        if (d > 0) av *= factor(d);
-        if (d < 0) bv *= factor(-d);
-        return double_vintrel::make(av - bv, std::min(a._ZeroCount, b._ZeroCount));
+        return alignedByRule(a, b, [](double x, double y) { return x - y; });
     };
     std::mt19937_64 rng(11);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
