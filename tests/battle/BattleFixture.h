@@ -42,9 +42,9 @@ class BattleFixture : public ::testing::Test {
 
     void TearDown() override { Tuning::IsDebugMode = false; }
 
-    // A fresh game folder holding a new record with a Dog medal and the tutorial done; `edit`
-    // changes it before the save is written and the game boots from it.
-    void boot(const std::function<void(PlayerDatabase&)>& edit = {}, bool withDog = true) {
+  public:
+    // A new record with the tutorial done, and a Dog medal when `withDog`.
+    static PlayerDatabase tutorialDoneRecord(bool withDog = true) {
         PlayerDatabase record;
         record.ctr();
         record.ResetTemporaryVariables();
@@ -57,6 +57,14 @@ class BattleFixture : public ::testing::Test {
               &PlayerDatabase::tutorial_job})
             record.*flag = true;
         if (withDog) record.ArrayMedal.push_back(MedalDog());
+        return record;
+    }
+
+  protected:
+    // A fresh game folder holding a new record with a Dog medal and the tutorial done; `edit`
+    // changes it before the save is written and the game boots from it.
+    void boot(const std::function<void(PlayerDatabase&)>& edit = {}, bool withDog = true) {
+        PlayerDatabase record = tutorialDoneRecord(withDog);
         if (edit) edit(record);
         GameHarnessOptions options;
         if (!clock.empty()) options.clock = clock;

@@ -172,17 +172,7 @@ TEST_F(EquipmentFixture, TheCompletionPopupPresentsAnItemUnderItsTitle) {
 TEST(CraftingScript, AnHourAwayAndATapOnTheBarFinishTheCrafting) {
     TempDir dir;
     {
-        PlayerDatabase record;
-        record.ctr();
-        record.ResetTemporaryVariables();
-        for (bool PlayerDatabase::*flag :
-             {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
-              &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
-              &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
-              &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
-              &PlayerDatabase::tutorial_job})
-            record.*flag = true;
-        record.ArrayMedal.push_back(MedalDog());
+        PlayerDatabase record = BattleFixture::tutorialDoneRecord();
         record.achievementHighestStage = 100;
         record.hasUnlockedEquipments = true;
         std::ofstream(dir.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
