@@ -25,10 +25,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "ui/JobManager.h"
-#include "ui/MedalPrefab.h"
-#include "ui/PopupInfoText.h"
-#include "ui/PopupTutorial.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -250,7 +246,7 @@ void ButtonSkill::ButtonClick(const std::string& what) {
     Medal* medal = getThisMedal();
     if (!e || !pdb || !medal) return;
 
-    if (PopupTutorial* tutorial = e->popupTutorial.get()) tutorial->ButtonClick("ButtonSkill");
+    e->tutorialButtonClick("ButtonSkill");
     // The tutorial step may have changed the record's medals: look the slot up again.
     medal = getThisMedal();
     if (!medal) return;
@@ -412,8 +408,7 @@ void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t
             numbers->ShowNumberIcon("UI/ui_refinestone", "+1", at.x, at.y);
         if (!pdb.tutorial_refine_stone) {
             pdb.tutorial_refine_stone = true;
-            if (PopupInfoText* info = e.popupInfoText.get())
-                info->ShowPopup("equipment/refine_stone", "Refine Stone", "Refine Stone Desc");
+            e.showInfoPopup("equipment/refine_stone", "Refine Stone", "Refine Stone Desc");
         }
         e.SaveGame();
         SoundManager::playAudio("sfxSkill_8");
@@ -425,7 +420,7 @@ void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t
         break;
     case Skill::DoubleSalary:
         e.skillDoubleSalary = 2.0f;
-        if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
+        e.refreshJobTab();
         SoundManager::playAudio("sfxSkill_5");
         break;
     case Skill::Sunshine:
@@ -449,7 +444,7 @@ void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t
 void ButtonSkill::levelUpSet(Engine& e, PlayerDatabase& pdb, Medal::enumMedalSet set) {
     const bool medalTabOpen = pdb.activeTab == "ButtonTabMedal";
     for (size_t i = 0; i < e.arrayMedalPrefab.size() && i < pdb.ArrayMedal.size(); ++i) {
-        platform::Component* row = e.arrayMedalPrefab[i].get();
+        platform::Component* row = e.medalRow(i);
         Medal& medal = pdb.ArrayMedal[i];
         if (!row || medal.medalSet != set) continue;
         medal.LevelUP(0);

@@ -279,6 +279,13 @@ class Engine : public platform::Component, public EngineHooks {
     void ShowAchievementClear(Achievement& what) override;
     void ButtonClick(const std::string& what) override;
 
+    // ---- The screens the skill buttons reach, in the controller's screen files ----
+    void tutorialButtonClick(const std::string& what);
+    void showInfoPopup(const std::string& picture, const std::string& title, const std::string& key);
+    void refreshJobTab();
+    // The medal row of squad slot `slot`, or none.
+    platform::Component* medalRow(size_t slot) const;
+
   private:
     // ---- Private battle state ----
     platform::Vec2 enemyPosition{0.0f, 0.0f};
@@ -303,6 +310,7 @@ class Engine : public platform::Component, public EngineHooks {
     void startSideJobs();
     void pressMedalRowsAutomatically();
     void showOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines);
+
     // The seasonal events that exist in the scene: a dash started or ended; a boss of every fifth stage
     // gives the event medal; a boss drops a decoration (true when one dropped).
     void dashChangedForEvents(bool dashing);

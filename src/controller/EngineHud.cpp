@@ -31,9 +31,11 @@
 #include "ui/JobManager.h"
 #include "ui/MedalPrefab.h"
 #include "ui/PopupFeatureLocked.h"
+#include "ui/PopupInfoText.h"
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PrefabAchievement.h"
 #include "ui/PrefabGuardian.h"
+#include "ui/PopupTutorial.h"
 
 using platform::Log;
 using platform::SceneObject;
@@ -50,6 +52,22 @@ void Engine::startSideJobs() {
 void Engine::pressMedalRowsAutomatically() {
     for (const auto& row : arrayMedalPrefab)
         if (MedalPrefab* r = row.get()) r->ButtonClickAutomatron();
+}
+
+void Engine::tutorialButtonClick(const std::string& what) {
+    if (PopupTutorial* tutorial = popupTutorial.get()) tutorial->ButtonClick(what);
+}
+
+void Engine::showInfoPopup(const std::string& picture, const std::string& title, const std::string& key) {
+    if (PopupInfoText* info = popupInfoText.get()) info->ShowPopup(picture, title, key);
+}
+
+void Engine::refreshJobTab() {
+    if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
+}
+
+platform::Component* Engine::medalRow(size_t slot) const {
+    return slot < arrayMedalPrefab.size() ? arrayMedalPrefab[slot].get() : nullptr;
 }
 
 void Engine::showOfflineIncome(int minutes, const double_vintrel& gold, const std::string& lines) {
