@@ -198,6 +198,26 @@ SceneObject* sprite(const char* name, SceneObject* parent, const Figure& figure)
     return o;
 }
 
+Particles popupBurst(Vec3 at, Color color, int count) {
+    return {.at = at,
+            .color = color,
+            .duration = 0.6f,
+            .emissionRate = 0,
+            .burstCount = count,
+            .lifetime = 0.8f,
+            .speed = 1.8f,
+            .maxParticles = 120,
+            .playOnAwake = false,
+            .onCanvas = true};
+}
+
+Particles popupStream(Vec3 at, Color color) {
+    Particles p = popupBurst(at, color, 0);
+    p.looping = true;
+    p.emissionRate = 30;
+    return p;
+}
+
 SceneObject* particles(const char* name, SceneObject* parent, const Particles& options) {
     SceneObject* o = options.onCanvas ? rect(name, parent, {.at = options.at, .size = {10, 10}})
                                       : node(name, parent, options.at);

@@ -196,6 +196,10 @@ struct Particles {
     Flag playOnAwake = true; // false: it waits for its owner to play it
     Flag onCanvas = false;   // a small rectangle of the canvas instead of an object of the field
 };
+// The popups' sparks, waiting to be played: one burst of `count`, or a steady stream.
+Particles popupBurst(platform::Vec3 at, platform::Color color, int count);
+Particles popupStream(platform::Vec3 at, platform::Color color);
+
 // A particle effect, hidden until its owner shows it.
 platform::SceneObject* particles(const char* name, platform::SceneObject* parent, const Particles& options);
 

@@ -154,18 +154,9 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
             .button;
     popup->TextChange = kit::captionOf(popup->ButtonChange.get());
     // The attention sparkle of an empty slot plays whenever it is shown.
-    platform::ParticleSystem* sparkle = kit::particles("ParticleChange", popup->ButtonChange.get(),
-                                                       {.color = kTitle,
-                                                        .looping = true,
-                                                        .duration = 0.6f,
-                                                        .emissionRate = 30,
-                                                        .burstCount = 0,
-                                                        .lifetime = 0.8f,
-                                                        .speed = 1.8f,
-                                                        .maxParticles = 120,
-                                                        .playOnAwake = false,
-                                                        .onCanvas = true})
-                                            ->getComponent<platform::ParticleSystem>();
+    platform::ParticleSystem* sparkle =
+        kit::particles("ParticleChange", popup->ButtonChange.get(), kit::popupStream({}, kTitle))
+            ->getComponent<platform::ParticleSystem>();
     sparkle->playOnAwake = true;
     sparkle->shapeRadius = 0.6f;
     popup->ParticleChange = sparkle->gameObject();
@@ -252,18 +243,9 @@ void buildRerollEquipment(Engine* engine, SceneObject* holder) {
     popup->ImageBg =
         kit::image("ImageBg", o, {.at = {0, 150, 0}, .size = {120, 120}, .sprite = "UI/equipment_slot_bg"});
     popup->ImageItem = kit::image("ImageItem", o, {.at = {0, 150, 0}, .size = {96, 96}});
-    popup->ParticleEffect = kit::particles("ParticleEffect", o,
-                                           {.at = {0, 150, 0},
-                                            .color = Color{0.8f, 0.5f, 1, 1},
-                                            .duration = 0.6f,
-                                            .emissionRate = 0,
-                                            .burstCount = 30,
-                                            .lifetime = 0.8f,
-                                            .speed = 1.8f,
-                                            .maxParticles = 120,
-                                            .playOnAwake = false,
-                                            .onCanvas = true})
-                                ->getComponent<platform::ParticleSystem>();
+    popup->ParticleEffect =
+        kit::particles("ParticleEffect", o, kit::popupBurst({0, 150, 0}, Color{0.8f, 0.5f, 1, 1}, 30))
+            ->getComponent<platform::ParticleSystem>();
     popup->TextNama =
         kit::label("TextNama", o, {.at = {0, 68, 0}, .size = {420, 36}, .fontSize = 22, .wrap = true});
     popup->TextInfo = kit::label("TextInfo", o,

@@ -76,18 +76,9 @@ void buildSummon(Engine* engine, SceneObject* holder) {
     auto* popup = o->addComponent<PopupSummon>();
     popup->engine = engine;
     popup->BlackScreenPopup = engine->BlackScreenPopup;
-    popup->thisParticle = kit::particles("ParticleSummon", o,
-                                         {.at = {0, 110, 0},
-                                          .color = Color{0.8f, 0.6f, 1, 1},
-                                          .duration = 0.6f,
-                                          .emissionRate = 0,
-                                          .burstCount = 30,
-                                          .lifetime = 0.8f,
-                                          .speed = 1.8f,
-                                          .maxParticles = 120,
-                                          .playOnAwake = false,
-                                          .onCanvas = true})
-                              ->getComponent<platform::ParticleSystem>();
+    popup->thisParticle =
+        kit::particles("ParticleSummon", o, kit::popupBurst({0, 110, 0}, Color{0.8f, 0.6f, 1, 1}, 30))
+            ->getComponent<platform::ParticleSystem>();
     popup->TextTitle = line("TextTitle", o, 260, 28, kit::kTitle);
     SceneObject* mark =
         kit::image("SelectedGuardian", o, {.at = {-140, 110, 0}, .size = {132, 132}, .color = kGold})
