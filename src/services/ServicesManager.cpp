@@ -23,6 +23,7 @@
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PopupRewardList.h"
 #include "ui/PrefabJob.h"
+#include "ui/PrefabMedalSquad.h"
 
 using platform::Log;
 
@@ -216,7 +217,11 @@ void ServicesManager::delayedFuncAdsReward() {
         else
             skipped("daily offer popup");
     } else if (tag == "Unlock Medal Team") {
-        skipped("saved-team row");
+        if (PrefabMedalSquad* row = activePrefabMedalSquad.get())
+            row->unlockThis();
+        else
+            skipped("saved-team row");
+        activePrefabMedalSquad = {};
     } else {
         if (e)
             e->AddDiamond(20);
@@ -234,6 +239,10 @@ void ServicesManager::delayedFuncAdsReward() {
 }
 
 // ---- Game services ----
+
+void ServicesManager::setActivePrefabMedalSquad(PrefabMedalSquad* row) {
+    activePrefabMedalSquad = platform::Ref<PrefabMedalSquad>(row);
+}
 
 void ServicesManager::LinkServices(Engine& what) {
     engine = platform::Ref<Engine>(&what);

@@ -37,7 +37,7 @@ class ServicesManager : public platform::Component,
 
     platform::Ref<Engine> engine;
     // The saved-team row waiting for the "Unlock Medal Team" reward.
-    platform::Ref<platform::Component> activePrefabMedalSquad;
+    platform::Ref<PrefabMedalSquad> activePrefabMedalSquad;
     static platform::Ref<ServicesManager> sharedServicesManager;
     std::string activeRewardAds;
 
@@ -65,6 +65,7 @@ class ServicesManager : public platform::Component,
     bool isRewardAdsAvailable() override;
     void ShowBannerAds() override;
     void HideBannerAds() override;
+    void setActivePrefabMedalSquad(PrefabMedalSquad* row) override;
     // Client thread: an earned reward.
     void funcAdsReward();
     void delayedFuncAdsReward();

@@ -4,7 +4,10 @@
 #include "services/AdNetworkManager.h"
 #include "services/ServicesFixture.h"
 #include "ui/PopupDailyGift.h"
+#include "ui/PopupMedalSquad.h"
 #include "ui/PopupOfflineIncome.h"
+#include "ui/PopupReorder.h"
+#include "ui/PrefabMedalSquad.h"
 
 namespace {
 
@@ -76,6 +79,30 @@ TEST_F(ServicesFixture, PopupVideosPayTheirPopups) {
     EXPECT_TRUE(g->logContains("Reward SkipSideJob skipped: no side-job row"));
     EXPECT_EQ(pdb->cooldownRefreshJobWatchAds, 0);
     EXPECT_EQ(watchedVideos(), 1);
+}
+
+TEST_F(ServicesFixture, TheTeamVideoUnlocksTheRowThatAskedForIt) {
+    bootWithAd();
+    PopupMedalSquad* squad = engine->popupReorder->popupMedalSquad.get();
+    ASSERT_NE(squad, nullptr);
+    engine->popupReorder->ShowPopup();
+    squad->ShowPopup();
+    PrefabMedalSquad* row = squad->arrPrefabMedalSquad.at(2).get();
+    ASSERT_TRUE(row->locked());
+    row->ButtonClick(row->gameObject()->name);
+    watch();
+    EXPECT_EQ(pdb->arrayStringMedalTeam[2], "open");
+    EXPECT_EQ(pdb->arrayStringMedalTeam[1], "locked") << "only the row that asked";
+    EXPECT_FALSE(row->locked());
+    EXPECT_EQ(watchedVideos(), 1);
+
+    // A second reward with no row waiting unlocks nothing but is still counted.
+    ASSERT_TRUE(runUntil([&] { return manager()->isRewardAdsAvailable(); }, 5));
+    manager()->ShowRewardAds("Unlock Medal Team");
+    watch();
+    EXPECT_EQ(pdb->arrayStringMedalTeam[1], "locked");
+    EXPECT_TRUE(g->logContains("Reward Unlock Medal Team skipped: no saved-team row"));
+    EXPECT_EQ(watchedVideos(), 2);
 }
 
 TEST_F(ServicesFixture, AnAdClosedBeforeItsEndPaysNothing) {
