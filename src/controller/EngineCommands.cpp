@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 
-#include "battle/BattleHooks.h"
 #include "battle/BossManager.h"
 #include "battle/ButtonSkill.h"
 #include "battle/EngineParts.h"
@@ -79,7 +78,6 @@ void Engine::ButtonClick(const std::string& what) {
         return;
     }
 
-    BattleHooks* hooks = BattleHooks::shared;
     auto click = [](const char* sound = "sfxClick") { SoundManager::playAudio(sound); };
     if (what == "ButtonFightBoss") {
         pdb->setAutoProgress(true);
