@@ -78,70 +78,109 @@ void Engine::ButtonClick(const std::string& what) {
         return;
     }
 
-    auto click = [](const char* sound = "sfxClick") { SoundManager::playAudio(sound); };
-    if (what == "ButtonFightBoss") {
-        pdb->setAutoProgress(true);
-        setButtonActive(ButtonFightBoss.get(), false);
-        schedule("HideButtonFightBoss", 0.5f, &Engine::HideButtonFightBoss);
-        click();
-    } else if (what == "ButtonGetMedal") {
-        if (PopupGetMedal* popup = popupGetMedal.get()) popup->ShowPopup();
-        click();
-    } else if (what == "ButtonRunBoss") {
-        Log::info("RUN!!");
-        // Only a boss that is being fought can be left; one still running in is not stopped.
-        if (parallaxSpeed <= 0.0f) bossCountdown = 0.01f;
-        click("sfxMiss");
-    } else if (what == "ButtonRebirth") {
-        if (pdb->playerCurrentStage >= 50) {
-            if (PopupRebirth* popup = popupRebirth.get()) popup->ShowPopup();
-        } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
-            locked->ShowPopup(50);
-        }
-        click();
-    } else if (what == "ButtonReorder") {
-        if (pdb->ArrayMedal.size() > 6) {
-            if (PopupReorder* popup = popupReorder.get()) popup->ShowPopup();
-        } else if (PopupFeatureLocked* locked = popupFeatureLocked.get()) {
-            locked->ShowPopup("ReorderLockedText");
-        }
-        click();
-    } else if (what == "ButtonSummon") {
-        if (PopupSummon* popup = popupSummon.get()) popup->ShowPopup();
-        click();
-    } else if (what == "ButtonPhaseTwo" && !pdb->hasUnlockPhaseTwo) {
-        unlockPhaseTwo();
-    } else if (what == "ButtonOption") {
-        if (PopupOption* option = popupOption.get()) option->ShowPopup(this);
-        click();
-    } else if (what == "ButtonStats") {
-        if (PopupVessaStats* popup = popupVessaStats.get()) popup->ShowPopup();
-        click();
-    } else if (what == "ButtonDiamondTab" || what == "ButtonWatchVideosTab" || what == "ButtonCostumeTab") {
-        openShopSubTab(what);
-        click();
-    } else if (what == "ButtonWatchDiamond") {
-        watchVideo("DiamondAds", ButtonWatchDiamond.get());
-    } else if (what == "ButtonWatchAtkAds") {
-        watchVideo("ATKAds", ButtonWatchVideoATK.get());
-    } else if (what == "ButtonWatchGoldAds") {
-        watchVideo("GoldAds", ButtonWatchVideoGold.get());
-    } else if (const int slot = equipmentSlotOf(what); slot >= 0) {
+    // Most commands open one screen and click; the sound is played after the command ran (none where
+    // the command plays its own).
+    struct Command {
+        const char* name;
+        void (*run)(Engine&);
+        const char* sound;
+    };
+    static const Command kCommands[] = {
+        {"ButtonFightBoss",
+         [](Engine& e) {
+             e.pdb->setAutoProgress(true);
+             setButtonActive(e.ButtonFightBoss.get(), false);
+             e.schedule("HideButtonFightBoss", 0.5f, &Engine::HideButtonFightBoss);
+         },
+         "sfxClick"},
+        {"ButtonGetMedal",
+         [](Engine& e) {
+             if (PopupGetMedal* popup = e.popupGetMedal.get()) popup->ShowPopup();
+         },
+         "sfxClick"},
+        {"ButtonRunBoss",
+         [](Engine& e) {
+             Log::info("RUN!!");
+             // Only a boss that is being fought can be left; one still running in is not stopped.
+             if (e.parallaxSpeed <= 0.0f) e.bossCountdown = 0.01f;
+         },
+         "sfxMiss"},
+        {"ButtonRebirth",
+         [](Engine& e) {
+             if (e.pdb->playerCurrentStage >= 50) {
+                 if (PopupRebirth* popup = e.popupRebirth.get()) popup->ShowPopup();
+             } else if (PopupFeatureLocked* locked = e.popupFeatureLocked.get()) {
+                 locked->ShowPopup(50);
+             }
+         },
+         "sfxClick"},
+        {"ButtonReorder",
+         [](Engine& e) {
+             if (e.pdb->ArrayMedal.size() > 6) {
+                 if (PopupReorder* popup = e.popupReorder.get()) popup->ShowPopup();
+             } else if (PopupFeatureLocked* locked = e.popupFeatureLocked.get()) {
+                 locked->ShowPopup("ReorderLockedText");
+             }
+         },
+         "sfxClick"},
+        {"ButtonSummon",
+         [](Engine& e) {
+             if (PopupSummon* popup = e.popupSummon.get()) popup->ShowPopup();
+         },
+         "sfxClick"},
+        {"ButtonPhaseTwo",
+         [](Engine& e) {
+             if (!e.pdb->hasUnlockPhaseTwo) e.unlockPhaseTwo();
+         },
+         nullptr},
+        {"ButtonOption",
+         [](Engine& e) {
+             if (PopupOption* option = e.popupOption.get()) option->ShowPopup(&e);
+         },
+         "sfxClick"},
+        {"ButtonStats",
+         [](Engine& e) {
+             if (PopupVessaStats* popup = e.popupVessaStats.get()) popup->ShowPopup();
+         },
+         "sfxClick"},
+        {"ButtonDiamondTab", [](Engine& e) { e.openShopSubTab("ButtonDiamondTab"); }, "sfxClick"},
+        {"ButtonWatchVideosTab", [](Engine& e) { e.openShopSubTab("ButtonWatchVideosTab"); }, "sfxClick"},
+        {"ButtonCostumeTab", [](Engine& e) { e.openShopSubTab("ButtonCostumeTab"); }, "sfxClick"},
+        {"ButtonWatchDiamond", [](Engine& e) { e.watchVideo("DiamondAds", e.ButtonWatchDiamond.get()); },
+         nullptr},
+        {"ButtonWatchAtkAds", [](Engine& e) { e.watchVideo("ATKAds", e.ButtonWatchVideoATK.get()); },
+         nullptr},
+        {"ButtonWatchGoldAds", [](Engine& e) { e.watchVideo("GoldAds", e.ButtonWatchVideoGold.get()); },
+         nullptr},
+        {"CostumeSlot",
+         [](Engine& e) {
+             if (PopupCostumeInventory* costumes = e.popupInventoryCostume.get()) costumes->ShowPopup();
+         },
+         "sfxClick_2"},
+        {"ButtonStartCrafting",
+         [](Engine& e) {
+             if (PopupCraftingChoice* choice = e.popupCraftingChoice.get()) choice->ShowPopup();
+         },
+         "sfxClick"},
+        {"ProgressGreen",
+         [](Engine& e) {
+             if (e.pdb->craftingTimeStart > 0 && e.craftingRatio() >= 1.0f) e.CompleteCrafting();
+         },
+         nullptr},
+        {"ButtonInstantCraft", [](Engine& e) { e.instantCraft(); }, nullptr},
+    };
+    for (const Command& command : kCommands) {
+        if (what != command.name) continue;
+        command.run(*this);
+        if (command.sound) SoundManager::playAudio(command.sound);
+        return;
+    }
+    if (const int slot = equipmentSlotOf(what); slot >= 0) {
         // The slot's sound plays also when the slot is still locked.
         static const int kSlotStage[] = {0, Tuning::levelReqEquipmentSlot2, Tuning::levelReqEquipmentSlot3,
                                          Tuning::levelReqEquipmentSlot4, Tuning::levelReqEquipmentSlot5};
         ShowEquipment(slot, kSlotStage[slot]);
-        click("sfxClick_2");
-    } else if (what == "CostumeSlot") {
-        if (PopupCostumeInventory* costumes = popupInventoryCostume.get()) costumes->ShowPopup();
-        click("sfxClick_2");
-    } else if (what == "ButtonStartCrafting") {
-        if (PopupCraftingChoice* choice = popupCraftingChoice.get()) choice->ShowPopup();
-        click();
-    } else if (what == "ProgressGreen") {
-        if (pdb->craftingTimeStart > 0 && craftingRatio() >= 1.0f) CompleteCrafting();
-    } else if (what == "ButtonInstantCraft") {
-        instantCraft();
+        SoundManager::playAudio("sfxClick_2");
     }
 }
 
