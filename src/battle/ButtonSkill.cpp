@@ -302,141 +302,150 @@ void ButtonSkill::ButtonClick(const std::string& what) {
 }
 
 void ButtonSkill::applyEffect(Engine& e, PlayerDatabase& pdb, Skill::SkillType t, float n, float b, float C) {
-    switch (t) {
-    case Skill::HeavyHit:
-        e.skillHeavyHit = b;
-        e.CallHeroAttack();
-        SoundManager::playAudio("sfxSkill_7");
-        break;
-    case Skill::RapidAttack:
-        e.skillRapidAttackNumber = b;
-        e.skillRapidAttackCount += Tuning::skillRapidAttackCount;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_6");
-        break;
-    case Skill::Automatron:
-        e.skillAutomatron += n + C;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_automatron");
-        break;
-    case Skill::EasterEgg:
-        e.skillEasterEggDuration += C + Tuning::skillEasterEggDuration;
-        e.skillEasterEggNumber = b;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_5");
-        break;
-    case Skill::Gallop:
-        e.skillGallopDuration += C + Tuning::skillGallopDuration;
-        e.skillGallopNumber = b;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_2");
-        break;
-    case Skill::BigPunch:
-        e.skillBigPunchCount += Tuning::skillBigPunchDuration;
-        e.skillBigPunchNumber = b;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_3");
-        break;
-    case Skill::MidasTouch:
-        e.skillMidasTouch += b;
-        SoundManager::playAudio("sfxSkill_2");
-        break;
-    case Skill::Roar:
-        pdb.skillRoarNumber = b;
-        e.skillRoarDuration += C + Tuning::skillRoarDuration;
-        e.RefreshAllMedalPrefab();
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_3");
-        break;
-    case Skill::FullMoon:
-        pdb.skillFullMoonNumber = b;
-        e.skillFullMoonDuration += C + Tuning::skillRoarDuration;
-        e.RefreshAllMedalPrefab();
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_3");
-        break;
-    case Skill::EagleEye:
-        e.skillEagleEyeDuration += C + Tuning::skillEagleEyeDuration;
-        e.skillEagleEyeCritDamage = b;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_4");
-        break;
-    case Skill::PowerSurge:
-        e.skillPowersurgeDuration += C + Tuning::skillPowersurgeDuration;
-        pdb.skillPowersurgeNumber = b;
-        e.RefreshAllMedalPrefab();
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_3");
-        break;
-    case Skill::Bite:
-        e.skillBite = b;
-        e.CallHeroAttack();
-        SoundManager::playAudio("sfxSkill_7");
-        break;
-    case Skill::Stomp:
-        e.skillStomp = b;
-        e.CallHeroAttack();
-        SoundManager::playAudio("sfxSkill_7");
-        break;
-    case Skill::StealGold:
-        e.skillStealGoldNumber = b;
-        e.skillStealGoldDuration = C + 20.0f;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_5");
-        break;
-    case Skill::ChestCaller:
-        Log::info("chest caller called");
-        e.skillChestCaller = true;
-        SoundManager::playAudio("sfxSkill_5");
-        break;
-    case Skill::HugeImpact:
-        e.skillHugeImpactDuration = n;
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_4");
-        break;
-    case Skill::EnhancedWeapons:
-        pdb.skillEnhancedWeaponsNumber = n;
-        e.skillEnhancedWeaponsDuration += C + 10.0f;
-        e.RefreshAllMedalPrefab();
-        TurnOnParticle();
-        SoundManager::playAudio("sfxSkill_3");
-        break;
-    case Skill::Smelting: {
-        pdb.AddRefineStone(1);
-        const Vec3 at = heroPosition(e);
-        if (NumberManager* numbers = e.numberManager.get())
-            numbers->ShowNumberIcon("UI/ui_refinestone", "+1", at.x, at.y);
-        if (!pdb.tutorial_refine_stone) {
-            pdb.tutorial_refine_stone = true;
-            e.showInfoPopup("equipment/refine_stone", "Refine Stone", "Refine Stone Desc");
-        }
-        e.SaveGame();
-        SoundManager::playAudio("sfxSkill_8");
-        break;
-    }
-    case Skill::CheatDay:
-        e.skillCheatDay = b;
-        SoundManager::playAudio("sfxSkill_5");
-        break;
-    case Skill::DoubleSalary:
-        e.skillDoubleSalary = 2.0f;
-        e.refreshJobTab();
-        SoundManager::playAudio("sfxSkill_5");
-        break;
-    case Skill::Sunshine:
-        levelUpSet(e, pdb, Medal::Harmony);
-        SoundManager::playAudio("sfxStar");
-        break;
-    case Skill::LoudBark:
-        levelUpSet(e, pdb, Medal::HomePet);
-        SoundManager::playAudio("sfxStar");
-        break;
-    case Skill::HappyNewYear:
-        payMonsterGold(e, pdb, b);
-        SoundManager::playAudio("sfx_coins");
-        break;
-    default:
-        break;
+    // n: the skill's number, b: n as a fraction, C: the Constitution bonus to durations.
+    struct Amounts {
+        float n, b, C;
+    };
+    // Each skill writes its values into the running battle; after it, the medal rows are redrawn
+    // where the value shows on them, the button's particle lights and the skill's sound plays.
+    struct Effect {
+        Skill::SkillType type;
+        void (*apply)(ButtonSkill&, Engine&, PlayerDatabase&, const Amounts&);
+        bool refreshRows;
+        bool particle;
+        const char* sound;
+    };
+    using S = Skill;
+    using A = const Amounts&;
+    using DB = PlayerDatabase&;
+    static const Effect kEffects[] = {
+        {S::HeavyHit,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillHeavyHit = a.b;
+             e.CallHeroAttack();
+         },
+         false, false, "sfxSkill_7"},
+        {S::RapidAttack,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillRapidAttackNumber = a.b;
+             e.skillRapidAttackCount += Tuning::skillRapidAttackCount;
+         },
+         false, true, "sfxSkill_6"},
+        {S::Automatron, [](ButtonSkill&, Engine& e, DB, A a) { e.skillAutomatron += a.n + a.C; }, false, true,
+         "sfxSkill_automatron"},
+        {S::EasterEgg,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillEasterEggDuration += a.C + Tuning::skillEasterEggDuration;
+             e.skillEasterEggNumber = a.b;
+         },
+         false, true, "sfxSkill_5"},
+        {S::Gallop,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillGallopDuration += a.C + Tuning::skillGallopDuration;
+             e.skillGallopNumber = a.b;
+         },
+         false, true, "sfxSkill_2"},
+        {S::BigPunch,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillBigPunchCount += Tuning::skillBigPunchDuration;
+             e.skillBigPunchNumber = a.b;
+         },
+         false, true, "sfxSkill_3"},
+        {S::MidasTouch, [](ButtonSkill&, Engine& e, DB, A a) { e.skillMidasTouch += a.b; }, false, false,
+         "sfxSkill_2"},
+        {S::Roar,
+         [](ButtonSkill&, Engine& e, DB pdb, A a) {
+             pdb.skillRoarNumber = a.b;
+             e.skillRoarDuration += a.C + Tuning::skillRoarDuration;
+         },
+         true, true, "sfxSkill_3"},
+        {S::FullMoon,
+         [](ButtonSkill&, Engine& e, DB pdb, A a) {
+             pdb.skillFullMoonNumber = a.b;
+             e.skillFullMoonDuration += a.C + Tuning::skillRoarDuration;
+         },
+         true, true, "sfxSkill_3"},
+        {S::EagleEye,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillEagleEyeDuration += a.C + Tuning::skillEagleEyeDuration;
+             e.skillEagleEyeCritDamage = a.b;
+         },
+         false, true, "sfxSkill_4"},
+        {S::PowerSurge,
+         [](ButtonSkill&, Engine& e, DB pdb, A a) {
+             e.skillPowersurgeDuration += a.C + Tuning::skillPowersurgeDuration;
+             pdb.skillPowersurgeNumber = a.b;
+         },
+         true, true, "sfxSkill_3"},
+        {S::Bite,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillBite = a.b;
+             e.CallHeroAttack();
+         },
+         false, false, "sfxSkill_7"},
+        {S::Stomp,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillStomp = a.b;
+             e.CallHeroAttack();
+         },
+         false, false, "sfxSkill_7"},
+        {S::StealGold,
+         [](ButtonSkill&, Engine& e, DB, A a) {
+             e.skillStealGoldNumber = a.b;
+             e.skillStealGoldDuration = a.C + 20.0f;
+         },
+         false, true, "sfxSkill_5"},
+        {S::ChestCaller,
+         [](ButtonSkill&, Engine& e, DB, A) {
+             Log::info("chest caller called");
+             e.skillChestCaller = true;
+         },
+         false, false, "sfxSkill_5"},
+        {S::HugeImpact, [](ButtonSkill&, Engine& e, DB, A a) { e.skillHugeImpactDuration = a.n; }, false,
+         true, "sfxSkill_4"},
+        {S::EnhancedWeapons,
+         [](ButtonSkill&, Engine& e, DB pdb, A a) {
+             pdb.skillEnhancedWeaponsNumber = a.n;
+             e.skillEnhancedWeaponsDuration += a.C + 10.0f;
+         },
+         true, true, "sfxSkill_3"},
+        {S::Smelting,
+         [](ButtonSkill&, Engine& e, DB pdb, A) {
+             pdb.AddRefineStone(1);
+             const Vec3 at = heroPosition(e);
+             if (NumberManager* numbers = e.numberManager.get())
+                 numbers->ShowNumberIcon("UI/ui_refinestone", "+1", at.x, at.y);
+             if (!pdb.tutorial_refine_stone) {
+                 pdb.tutorial_refine_stone = true;
+                 e.showInfoPopup("equipment/refine_stone", "Refine Stone", "Refine Stone Desc");
+             }
+             e.SaveGame();
+         },
+         false, false, "sfxSkill_8"},
+        {S::CheatDay, [](ButtonSkill&, Engine& e, DB, A a) { e.skillCheatDay = a.b; }, false, false,
+         "sfxSkill_5"},
+        {S::DoubleSalary,
+         [](ButtonSkill&, Engine& e, DB, A) {
+             e.skillDoubleSalary = 2.0f;
+             e.refreshJobTab();
+         },
+         false, false, "sfxSkill_5"},
+        {S::Sunshine,
+         [](ButtonSkill& self, Engine& e, DB pdb, A) { self.levelUpSet(e, pdb, Medal::Harmony); }, false,
+         false, "sfxStar"},
+        {S::LoudBark,
+         [](ButtonSkill& self, Engine& e, DB pdb, A) { self.levelUpSet(e, pdb, Medal::HomePet); }, false,
+         false, "sfxStar"},
+        {S::HappyNewYear, [](ButtonSkill&, Engine& e, DB pdb, A a) { payMonsterGold(e, pdb, a.b); }, false,
+         false, "sfx_coins"},
+    };
+    for (const Effect& effect : kEffects) {
+        if (effect.type != t) continue;
+        effect.apply(*this, e, pdb, Amounts{n, b, C});
+        if (effect.refreshRows) e.RefreshAllMedalPrefab();
+        if (effect.particle) TurnOnParticle();
+        SoundManager::playAudio(effect.sound);
+        return;
     }
 }
 
