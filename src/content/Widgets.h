@@ -41,6 +41,9 @@ inline const platform::Color kButton{0.25f, 0.62f, 0.3f, 1};
 // Figures (gold, tokens, costs) and the softer secondary lines of a popup.
 inline const platform::Color kGold{1.0f, 0.9f, 0.45f, 1};
 inline const platform::Color kSoft{0.8f, 0.95f, 0.8f, 1};
+// A list row's face and the dark well behind bars and lists.
+inline const platform::Color kRow{0.24f, 0.21f, 0.3f, 1};
+inline const platform::Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 
 // An object without a rectangle, placed at `at`.
 platform::SceneObject* node(const char* name, platform::SceneObject* parent, platform::Vec3 at = {});

@@ -46,8 +46,8 @@ const Color kClose{0.7f, 0.25f, 0.25f, 1};
 const Color kHelp{0.3f, 0.55f, 0.85f, 1};
 const Color kPurple{0.55f, 0.3f, 0.75f, 1};
 const Color kBlue{0.25f, 0.45f, 0.75f, 1};
-const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
-const Color kRow{0.24f, 0.21f, 0.3f, 1};
+using kit::kRow;
+using kit::kWell;
 const Color kRefinePanel{0.12f, 0.17f, 0.2f, 0.97f};
 const Color kDarkText{0.25f, 0.16f, 0.04f, 1};
 

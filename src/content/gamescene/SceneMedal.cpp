@@ -36,7 +36,6 @@ using kit::kPanelEdge;
 using kit::kTitle;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
-const Color kRowBg{0.24f, 0.21f, 0.3f, 1};
 const Color kBarBg{0.08f, 0.07f, 0.1f, 1};
 const Color kBar{0.98f, 0.78f, 0.2f, 1};
 const Color kGold{1.0f, 0.9f, 0.45f, 1};
@@ -63,7 +62,7 @@ kit::Particles sparks(Vec3 at, Color color, int count) {
 void buildRow(SceneObject* tab, int slot, Engine* engine) {
     const std::string name = "MedalPrefab_" + std::to_string(slot + 1);
     SceneObject* row = kit::rect(name.c_str(), tab, {.at = {0, 185.0f - 72.0f * slot, 0}, .size = {528, 68}});
-    kit::image("Bg", row, {.size = {528, 68}, .color = kRowBg});
+    kit::image("Bg", row, {.size = {528, 68}, .color = kit::kRow});
     kit::button("MedalIcon", row, {.at = {-226, 0, 0}, .size = {60, 60}});
     SceneObject* badge =
         kit::image("SkillPointBg", row, {.at = {-200, 22, 0}, .size = {24, 24}, .color = kBadge})

@@ -39,9 +39,9 @@ using kit::kPanel;
 using kit::kPanelEdge;
 using kit::kTitle;
 
-const Color kRow{0.24f, 0.21f, 0.3f, 1};
+using kit::kRow;
 const Color kSoft{0.85f, 0.85f, 0.95f, 1};
-const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
+using kit::kWell;
 const Color kBar{0.3f, 0.85f, 0.35f, 1};
 
 // A label that shows the word of `key` in the player's language.

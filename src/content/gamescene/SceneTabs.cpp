@@ -28,7 +28,7 @@ using kit::kTitle;
 
 // Positions are canvas pixels inside a tab panel (540 x 440, origin at its centre, y up).
 const Color kSoft{0.85f, 0.85f, 0.95f, 1};
-const Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
+using kit::kWell;
 const Color kProgress{0.3f, 0.85f, 0.35f, 1};
 const Color kCooldown{0, 0, 0, 0.6f};
 
