@@ -66,6 +66,11 @@ void Engine::refreshJobTab() {
     if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
 }
 
+// The hooks' default redraw lives here, above the screens, so battle/ needs no screen header.
+void BattleHooks::RefreshTabJobs() {
+    if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
+}
+
 platform::Component* Engine::medalRow(size_t slot) const {
     return slot < arrayMedalPrefab.size() ? arrayMedalPrefab[slot].get() : nullptr;
 }

@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "core/TuningConstants.h"
 #include "core/double_vintrel.h"
 #include "data/Medal.h"
 #include "platform/Color.h"
 
 // The game's balance and layout constants, and the few small rules several screens share.
 // Only the four switches may change at run time; everything else is read-only.
-class Tuning {
+class Tuning : public TuningConstants {
   public:
     Tuning() = delete;
 
@@ -22,16 +23,7 @@ class Tuning {
     static constexpr int numberOfMedals = 23;
     static constexpr int commonDefaultAttack = 1;
     static constexpr int commonDefaultCost = 10;
-    static constexpr float multiplierDamageStack = 0.7f;
     static constexpr int lvlMultiplier = 5;
-    static constexpr int skillRapidAttackCount = 10;
-    static constexpr float skillEasterEggDuration = 20.0f;
-    static constexpr float skillGallopDuration = 15.0f;
-    static constexpr int skillBigPunchDuration = 5;
-    static constexpr float skillRoarDuration = 10.0f;
-    static constexpr float skillEagleEyeDuration = 10.0f;
-    static constexpr int skillEagleEyeCritChance = 30;
-    static constexpr float skillPowersurgeDuration = 10.0f;
     static constexpr int skillHugeImpactCritChance = 25;
     static constexpr int levelReqEquipmentSlot1 = 80;
     static constexpr int levelReqEquipmentSlot2 = 100;
@@ -39,9 +31,7 @@ class Tuning {
     static constexpr int levelReqEquipmentSlot4 = 200;
     static constexpr int levelReqEquipmentSlot5 = 500;
     static constexpr float craftingDiamondCostPerMinute = 1.0f;
-    static constexpr int ExpRefineStone = 20;
     static constexpr int levelReqJob = 65;
-    static constexpr int levelReqEquipmentSet = 125;
     static inline const std::string colorEquipmentSetLocked = "#666666";
     // Read at index n - 1 for n worn items of the set (1 to 5).
     static constexpr int sharpWeaponSetBonus[5] = {12, 25, 50, 100, 150};

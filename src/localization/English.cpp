@@ -1,6 +1,6 @@
 #include "localization/English.h"
 #include <string>
-#include "data/Tuning.h"
+#include "core/TuningConstants.h"
 
 // Every text key the game asks for, in table order. A text is its own key unless the game words it
 // differently; a text with a tuning value takes the value once, when the table is built.
@@ -135,7 +135,7 @@ void English::CreateWords() {
     fa("Heavy Hit Desc", "Increase next attack damage by xxx%");
     fa("Rapid Attack", "Rapid Attack");
     fa("Rapid Attack Desc",
-       "Increase Attack Speed by xxx% for " + constantText(Tuning::skillRapidAttackCount) + "x attacks");
+       "Increase Attack Speed by xxx% for " + constantText(TuningConstants::skillRapidAttackCount) + "x attacks");
     fa("Automatron", "Automatron");
     fa("Automatron Desc",
        "Automatically cast Active Skills and level up your Medals every second for xxx seconds");
@@ -143,25 +143,25 @@ void English::CreateWords() {
     fa("Mimicry Desc", "Copy the last Active Skill you cast. It's power based on Mimicry's level");
     fa("Easter Egg", "Easter Egg");
     fa("Easter Egg Desc",
-       "Increase all Gold earning by xxx% for " + constantText(Tuning::skillEasterEggDuration) + " seconds");
+       "Increase all Gold earning by xxx% for " + constantText(TuningConstants::skillEasterEggDuration) + " seconds");
     fa("Gallop", "Gallop");
     fa("Gallop Desc", "Fastens the cooldown of other Active Skills by xxx% for " +
-                          constantText(Tuning::skillGallopDuration) + " seconds");
+                          constantText(TuningConstants::skillGallopDuration) + " seconds");
     fa("Big Punch", "Big Punch");
     fa("Big Punch Desc",
-       "Increase next " + constantText(Tuning::skillBigPunchDuration) + " attacks damage by xxx%");
+       "Increase next " + constantText(TuningConstants::skillBigPunchDuration) + " attacks damage by xxx%");
     fa("Midas Touch", "Midas Touch");
     fa("Midas Touch Desc", "Increase next monster Gold drop by xxx%");
     fa("Roar", "Roar");
     fa("Roar Desc",
-       "Increase all Predator set ATK by xxx% for " + constantText(Tuning::skillRoarDuration) + " seconds");
+       "Increase all Predator set ATK by xxx% for " + constantText(TuningConstants::skillRoarDuration) + " seconds");
     fa("Eagle Eye", "Eagle Eye");
-    fa("Eagle Eye Desc", "Increase critical chance by " + constantText(Tuning::skillEagleEyeCritChance) +
+    fa("Eagle Eye Desc", "Increase critical chance by " + constantText(TuningConstants::skillEagleEyeCritChance) +
                              "% and critical damage by xxx% for " +
-                             constantText(Tuning::skillEagleEyeDuration) + " seconds");
+                             constantText(TuningConstants::skillEagleEyeDuration) + " seconds");
     fa("Powersurge", "Powersurge");
     fa("Powersurge Desc",
-       "Increase Medal's ATK by xxx% for " + constantText(Tuning::skillPowersurgeDuration) + " seconds");
+       "Increase Medal's ATK by xxx% for " + constantText(TuningConstants::skillPowersurgeDuration) + " seconds");
     fa("Bite", "Bite");
     fa("Bite Desc", "Increase next attack damage by xxx%, x2 damage against Boss");
     fa("Basic Instinct", "Basic Instinct");
@@ -609,7 +609,7 @@ void English::CreateWords() {
     fa("helpATKBonuses",
        "Every 50 levels,\nthis medal get ATK multiplier.\nx2 at level 50, x4 at level 100 etc\n\nEach Stack "
        "(starts at 2nd stacks) will gives this medal gives additional ATK multiplier by x" +
-           constantText(Tuning::multiplierDamageStack) +
+           constantText(TuningConstants::multiplierDamageStack) +
            "\n\nException for Harmony Set, they have ATK multiplier of x1 for each medal stacks");
     fa("Offline Mode", "Slow Internet");
     fa("Help Offline Mode",
@@ -639,7 +639,7 @@ void English::CreateWords() {
     fa("INSTANT REBIRTH", "INSTANT REBIRTH");
     fa("Refine Stone", "Refine Stone");
     fa("Refine Stone Desc",
-       "Used to Refine equipments, gives +" + constantText(Tuning::ExpRefineStone) + " exp at all levels");
+       "Used to Refine equipments, gives +" + constantText(TuningConstants::ExpRefineStone) + " exp at all levels");
 
     // Crafting achievements, the Livestock skills and the Livestock set
     fa("Equipment Crafted", "Equipment Crafted");
@@ -684,7 +684,7 @@ void English::CreateWords() {
     // Diamond shop rows, costumes, side-job achievements, guardians Valkyrie and Virtue, re-roll, notation,
     // weapon sets and rating
     fa("ShopRefineStone",
-       "Get 1 Refine Stone, gives " + constantText(Tuning::ExpRefineStone) + " Exp to Equipment");
+       "Get 1 Refine Stone, gives " + constantText(TuningConstants::ExpRefineStone) + " Exp to Equipment");
     fa("BeatTreasureChest", "Beat Treasure Chest aaa times");
     fa("WatchAdsSideJob", "Watch a video\nto refresh Side-Job");
     fa("JobDone", "Side-Job finished");
@@ -749,7 +749,7 @@ void English::CreateWords() {
     fa("M1911 Pistol", "Handgun");
     fa("Takecopter", "Takecopter");
     fa("Set Locked",
-       "Equipment Set Bonus unlocked after stage " + constantText(Tuning::levelReqEquipmentSet));
+       "Equipment Set Bonus unlocked after stage " + constantText(TuningConstants::levelReqEquipmentSet));
     fa("RATE US", "RATE US");
     fa("Rate and review", "Rate and review Tessarine and get 100 diamonds !!\nPlease give us good star, if "
                           "it is not too much...");

@@ -1,6 +1,6 @@
 #include "localization/German.h"
 #include <string>
-#include "data/Tuning.h"
+#include "core/TuningConstants.h"
 
 // The German words, in the English table's order. Keys left out (the chaos skill and statistics,
 // the Christmas and Lunar New Year texts) are answered from English; a text with a tuning value takes
@@ -138,7 +138,7 @@ void German::CreateWords() {
     fa("Heavy Hit Desc", "Verstärkt deinen nächsten angriff um xxx%");
     fa("Rapid Attack", "Schnellangriff");
     fa("Rapid Attack Desc", "Verschnellert deine Angriffe um xxx% für " +
-                                constantText(Tuning::skillRapidAttackCount) + "x schläge");
+                                constantText(TuningConstants::skillRapidAttackCount) + "x schläge");
     fa("Automatron", "Automatron");
     fa("Automatron Desc", "Levelt deine medaillen automatisch und zündet Skills von selbst für xxx sekunden");
     fa("Mimicry", "Nachahmung");
@@ -146,25 +146,25 @@ void German::CreateWords() {
        "Kopiert den zuletzt eingesetzten aktiven Skill. Seine Stärke hängt vom Level der Nachahmung ab");
     fa("Easter Egg", "Osterei");
     fa("Easter Egg Desc", "Erhöht dein einkommen um xxx prozent für " +
-                              constantText(Tuning::skillEasterEggDuration) + " sekunden");
+                              constantText(TuningConstants::skillEasterEggDuration) + " sekunden");
     fa("Gallop", "Galopp");
     fa("Gallop Desc", "Verkürzt die wartezeit für andere skills um xxx% für " +
-                          constantText(Tuning::skillGallopDuration) + " sekunden");
+                          constantText(TuningConstants::skillGallopDuration) + " sekunden");
     fa("Big Punch", "Großer Schlag");
-    fa("Big Punch Desc", "Verstärkt deinen nächsten " + constantText(Tuning::skillBigPunchDuration) +
+    fa("Big Punch Desc", "Verstärkt deinen nächsten " + constantText(TuningConstants::skillBigPunchDuration) +
                              "angriffsskill um xxx% über die Dauer des Skills");
     fa("Midas Touch", "Midas-Berührung");
     fa("Midas Touch Desc", "Erhöht den loot des nächsten getöteten monsters um xxx%");
     fa("Roar", "Brüllen");
     fa("Roar Desc", "Verstärkt alle predator medaillen um xxx% für " +
-                        constantText(Tuning::skillRoarDuration) + " sekunden");
+                        constantText(TuningConstants::skillRoarDuration) + " sekunden");
     fa("Eagle Eye", "Adlerauge");
-    fa("Eagle Eye Desc", "Increase critical chance by " + constantText(Tuning::skillEagleEyeCritChance) +
+    fa("Eagle Eye Desc", "Increase critical chance by " + constantText(TuningConstants::skillEagleEyeCritChance) +
                              "% and critical damage by xxx% for " +
-                             constantText(Tuning::skillEagleEyeDuration) + " seconds");
+                             constantText(TuningConstants::skillEagleEyeDuration) + " seconds");
     fa("Powersurge", "Kraftschub");
     fa("Powersurge Desc", "Erhöht die angriffskraft aller medaillen um xxx% für " +
-                              constantText(Tuning::skillPowersurgeDuration) + " sekunden");
+                              constantText(TuningConstants::skillPowersurgeDuration) + " sekunden");
     fa("Bite", "Biss");
     fa("Bite Desc", "Erhöht die angriffskraft des  nächsten Angriffs um xxx% 2 facher schaden gegen Bosse");
     fa("Basic Instinct", "Urinstinkt");
@@ -609,7 +609,7 @@ void German::CreateWords() {
     fa("helpATKBonuses",
        "Every 50 levels,\nthis medal get ATK multiplier.\nx2 at level 50, x4 at level 100 etc\n\nEach Stack "
        "(starts at 2nd stacks) will gives this medal gives additional ATK multiplier by x" +
-           constantText(Tuning::multiplierDamageStack) +
+           constantText(TuningConstants::multiplierDamageStack) +
            "\n\nException for Harmony Set, they have ATK multiplier of x1 for each medal stacks");
     fa("Offline Mode", "Langsames Internet");
     fa("Help Offline Mode",
@@ -641,7 +641,7 @@ void German::CreateWords() {
     fa("INSTANT REBIRTH", "SOFORTIGE WIEDERBELEBUNG");
     fa("Refine Stone", "Verfeinerungsstein");
     fa("Refine Stone Desc",
-       "Used to Refine equipments, gives +" + constantText(Tuning::ExpRefineStone) + " exp at all levels");
+       "Used to Refine equipments, gives +" + constantText(TuningConstants::ExpRefineStone) + " exp at all levels");
 
     // Crafting achievements, the Livestock skills and the Livestock set
     fa("Equipment Crafted", "Geschmiedete Ausrüstung");
@@ -686,7 +686,7 @@ void German::CreateWords() {
     // Diamond shop rows, costumes, side-job achievements, guardians Valkyrie and Virtue, re-roll, notation,
     // weapon sets and rating
     fa("ShopRefineStone",
-       "Get 1 Refine Stone, gives " + constantText(Tuning::ExpRefineStone) + " Exp to Equipment");
+       "Get 1 Refine Stone, gives " + constantText(TuningConstants::ExpRefineStone) + " Exp to Equipment");
     fa("BeatTreasureChest", "Besiege aaa Mal eine Schatztruhe");
     fa("WatchAdsSideJob", "Sieh dir ein Video an,\num die Nebenjobs zu erneuern");
     fa("JobDone", "Nebenjob erledigt");
@@ -751,7 +751,7 @@ void German::CreateWords() {
     fa("Tonfa", "Tonfa");
     fa("M1911 Pistol", "Pistole");
     fa("Takecopter", "Bambuskopter");
-    fa("Set Locked", "Set Bonus für Equipment wird auf Ebene " + constantText(Tuning::levelReqEquipmentSet) +
+    fa("Set Locked", "Set Bonus für Equipment wird auf Ebene " + constantText(TuningConstants::levelReqEquipmentSet) +
                          "freigeschaltet");
     fa("RATE US", "BEWERTE UNS");
     fa("Rate and review", "Bewerte Tessarine, schreib eine Rezension und erhalte 100 Diamanten !!\nBitte gib "

@@ -1,6 +1,6 @@
 #include "localization/Indonesia.h"
 #include <string>
-#include "data/Tuning.h"
+#include "core/TuningConstants.h"
 
 // The Indonesian words, in the English table's order. "Set Locked" is left out and answered from
 // English; a text with a tuning value takes the value once, when the table is built.
@@ -134,33 +134,33 @@ void Indonesia::CreateWords() {
     fa("Heavy Hit Desc", "Tingkatkan kekuatan serangan berikutnya sebanyak xxx%");
     fa("Rapid Attack", "Serangan Kilat");
     fa("Rapid Attack Desc", "Tingkatkan kecepatan serangan sebanyak xxx% untuk " +
-                                constantText(Tuning::skillRapidAttackCount) + "x serangan");
+                                constantText(TuningConstants::skillRapidAttackCount) + "x serangan");
     fa("Automatron", "Automatron");
     fa("Automatron Desc", "Aktifkan Skill dan naekin level Medal kamu secara otomatis selama xxx detik");
     fa("Mimicry", "Meniru");
     fa("Mimicry Desc", "Meniru Skill Aktif terakhir yang kamu pakai. Kekuatannya tergantung level Meniru");
     fa("Easter Egg", "Telur Paskah");
     fa("Easter Egg Desc", "Tingkatkan semua duit masuk sebanyak xxx% selama " +
-                              constantText(Tuning::skillEasterEggDuration) + " detik");
+                              constantText(TuningConstants::skillEasterEggDuration) + " detik");
     fa("Gallop", "Derap");
     fa("Gallop Desc", "Mempercepat cooldown semua skill sebanyak xxx% selama " +
-                          constantText(Tuning::skillGallopDuration) + " detik");
+                          constantText(TuningConstants::skillGallopDuration) + " detik");
     fa("Big Punch", "Pukulan Besar");
-    fa("Big Punch Desc", "Tingkatkan kekuatan " + constantText(Tuning::skillBigPunchDuration) +
+    fa("Big Punch Desc", "Tingkatkan kekuatan " + constantText(TuningConstants::skillBigPunchDuration) +
                              " serangan berikutnya sebanyak xxx%");
     fa("Midas Touch", "Sentuhan Midas");
     fa("Midas Touch Desc", "Tingkatkan Duit dari monster berikutnya sebanyak xxx%");
     fa("Roar", "Auman");
     fa("Roar Desc", "Tingkatkan ATK semua medal dari set Predator sebanyak xxx% selama " +
-                        constantText(Tuning::skillRoarDuration) + " detik");
+                        constantText(TuningConstants::skillRoarDuration) + " detik");
     fa("Eagle Eye", "Mata Elang");
     fa("Eagle Eye Desc", "Tingkatkan kemungkinan critical sebanyak " +
-                             constantText(Tuning::skillEagleEyeCritChance) +
+                             constantText(TuningConstants::skillEagleEyeCritChance) +
                              "% dan damage critical sebanyak xxx% selama " +
-                             constantText(Tuning::skillEagleEyeDuration) + " detik");
+                             constantText(TuningConstants::skillEagleEyeDuration) + " detik");
     fa("Powersurge", "Lonjakan Kekuatan");
     fa("Powersurge Desc", "Tingkatkan ATK Medal ini sebanyak xxx% selama " +
-                              constantText(Tuning::skillPowersurgeDuration) + " detik");
+                              constantText(TuningConstants::skillPowersurgeDuration) + " detik");
     fa("Bite", "Gigitan");
     fa("Bite Desc", "Tingkatkan kekuatan serangan berikutnya sebanyak xxx%, x2 kalau melawan Boss");
     fa("Basic Instinct", "Naluri Dasar");
@@ -610,7 +610,7 @@ void Indonesia::CreateWords() {
     fa("helpATKBonuses",
        "Setial 50 level,\nMedal ini dapat ATK berlipat.\nx2 di level 50, x4 di level 100 dst\n\nSetiap "
        "Tumpukan (mulai dari tumpukan kedua) akan menambah ATK medal ini sebanyak x" +
-           constantText(Tuning::multiplierDamageStack) +
+           constantText(TuningConstants::multiplierDamageStack) +
            "\n\nPengecualian buat Set Keselarasan, mereka punya kelipatan ATK x1 untuk setiap Tumpukan medal "
            "mereka");
     fa("Offline Mode", "Internet Lambat");
@@ -643,7 +643,7 @@ void Indonesia::CreateWords() {
        "kamu.\n\nSingkatnya, kamu bisa terus main dan tetap dapat Koin Rebirth.");
     fa("INSTANT REBIRTH", "REBIRTH INSTAN");
     fa("Refine Stone", "Batu Ketok");
-    fa("Refine Stone Desc", "Dipakai untuk ngetok Senjata, ngasih +" + constantText(Tuning::ExpRefineStone) +
+    fa("Refine Stone Desc", "Dipakai untuk ngetok Senjata, ngasih +" + constantText(TuningConstants::ExpRefineStone) +
                                 " exp untuk semua level");
 
     // Crafting achievements, the Livestock skills and the Livestock set
@@ -689,7 +689,7 @@ void Indonesia::CreateWords() {
     // Diamond shop rows, costumes, side-job achievements, guardians Valkyrie and Virtue, re-roll, notation,
     // weapon sets and rating
     fa("ShopRefineStone",
-       "Beli 1 Batu Ketok, ngasih +" + constantText(Tuning::ExpRefineStone) + " exp untuk semua level");
+       "Beli 1 Batu Ketok, ngasih +" + constantText(TuningConstants::ExpRefineStone) + " exp untuk semua level");
     fa("BeatTreasureChest", "Kalahkan Kotak Emas aaa kali");
     fa("WatchAdsSideJob", "Tonton video\nuntuk ganti Kerja Sampingan");
     fa("JobDone", "Kerja Sampingan selesai");
