@@ -19,4 +19,11 @@ inline std::string replaceAll(std::string words, const std::string& placeholder,
     return words;
 }
 
+// Text pieces joined by appending; builds messages without the temporaries of chained `+`.
+template <class... Parts> std::string concat(const Parts&... parts) {
+    std::string out;
+    (out.append(parts), ...);
+    return out;
+}
+
 } // namespace values

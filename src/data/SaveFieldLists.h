@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -230,6 +231,11 @@ constexpr int enumCount(Equipment::enumEquipmentSuffix) {
 }
 constexpr int enumCount(Job::enumJobName) {
     return 8;
+}
+
+// Whether `v` is an enumerator a file may hold for the type of `e`.
+template <class E> constexpr bool declared(E e, int64_t v) {
+    return v >= 0 && v < enumCount(e);
 }
 
 } // namespace savefields

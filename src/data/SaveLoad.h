@@ -57,4 +57,17 @@ class SaveLoad {
     // the text is not a JSON object at all; `repairs` receives one line for every value that could
     // not be taken as it stood (wrong type, out of range, padded or moved).
     static bool FromJson(std::string_view text, PlayerDatabase& into, std::vector<std::string>& repairs);
+
+    // The value checks of FromJson for a record decoded from elsewhere (the cloud snapshot): every
+    // saved value becomes what writing and reading the save file would make of it (non-finite numbers
+    // as the writer writes them, exponents at their bounds, undeclared enumerators 0, broken UTF-8 as
+    // U+FFFD), then the range repairs of a load, with their lines in `repairs`. Returns false when the
+    // record's text would be beyond maxFileBytes, which FromJson refuses.
+    static bool CheckRecord(PlayerDatabase& record, std::vector<std::string>& repairs);
+
+  private:
+    // Values that index or steer the game brought into their range, after every load.
+    // `medalListUnreadable`: the file's medal list was there but not a list.
+    static void RepairRanges(PlayerDatabase& into, std::vector<std::string>& repairs,
+                             bool medalListUnreadable);
 };

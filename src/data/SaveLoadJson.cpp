@@ -11,21 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Values.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveFieldLists.h"
 #include "data/SaveLoad.h"
 
 using nlohmann::json;
 using namespace savefields;
+using values::concat;
 
 namespace {
-
-// Joins text pieces by appending; builds messages without the temporaries of chained `+`.
-template <class... Parts> std::string concat(const Parts&... parts) {
-    std::string out;
-    (out.append(parts), ...);
-    return out;
-}
 
 // ---- Reader ----
 
@@ -168,7 +163,7 @@ struct Reader {
             note("not a whole number, kept " + std::to_string(static_cast<int64_t>(field)));
             return;
         }
-        if (v < 0 || v >= enumCount(field)) {
+        if (!declared(field, v)) {
             note("no such value " + std::to_string(v) + ", set to 0");
             field = static_cast<E>(0);
             return;
@@ -325,60 +320,8 @@ bool SaveLoad::FromJson(std::string_view text, PlayerDatabase& into, std::vector
                           std::to_string(moved) + " item(s) beyond slot 5 moved to the inventory");
     }
 
-    // Values that index or steer the game are brought into their range.
-    auto clamp = [&](int& v, int lo, int hi, const std::string& where) {
-        if (v < lo || v > hi) {
-            int c = v < lo ? lo : hi;
-            repairs.push_back(where + ": " + std::to_string(v) + " out of range, set to " +
-                              std::to_string(c));
-            v = c;
-        }
-    };
-    clamp(into.playerCurrentMiniStage, 1, 10, "playerCurrentMiniStage");
-    clamp(into.playerCurrentStage, 1, maxStage, "playerCurrentStage");
-    clamp(into.achievementHighestStage, 1, maxStage, "achievementHighestStage");
-    // Lifetime counters only ever grow from zero.
-    const int most = std::numeric_limits<int>::max();
-    clamp(into.achievementBeatEnemies, 0, most, "achievementBeatEnemies");
-    clamp(into.achievementBeatBosses, 0, most, "achievementBeatBosses");
-    clamp(into.achievementMedalLevelUP, 0, most, "achievementMedalLevelUP");
-    clamp(into.achievementUseSkills, 0, most, "achievementUseSkills");
-    clamp(into.achievementHaveMedal, 0, most, "achievementHaveMedal");
-    clamp(into.achievementEquipmentCrafted, 0, most, "achievementEquipmentCrafted");
-    clamp(into.achievementJobFinish, 0, most, "achievementJobFinish");
-    clamp(into.achievementCriticalDone, 0, most, "achievementCriticalDone");
-    clamp(into.rebirthCounter, 0, most, "rebirthCounter");
-    for (auto [field, name] : {std::pair{&into.achievementCollectGold, "achievementCollectGold"},
-                               std::pair{&into.highestAttack, "highestAttack"}}) {
-        if (field->_Value < 0) {
-            repairs.push_back(concat(name, ": negative, set to 0"));
-            *field = double_vintrel(0.0);
-        }
-    }
-    for (size_t i = 0; i < into.ArrayMedal.size(); ++i) {
-        Medal& m = into.ArrayMedal[i];
-        const std::string at = "ArrayMedal[" + std::to_string(i) + "]";
-        clamp(m.stack, 1, most, at + ".stack");
-        clamp(m.level, m.baseLevel, most, at + ".level");
-    }
-    // A medal list that could not be read leaves nothing to fight with: the first step of the
-    // tutorial hands out a medal again.
-    if (auto it = doc.find("ArrayMedal");
-        it != doc.end() && !it->is_array() && into.ArrayMedal.empty() && into.tutorial_first_cleared) {
-        repairs.push_back("ArrayMedal: no medal after the first steps; the first medal is offered again");
-        into.tutorial_first_cleared = false;
-    }
-    clamp(into.optionMedalLevelup, 0, 2, "optionMedalLevelup");
-    for (size_t i = 0; i < into.ArrayMedal.size(); ++i)
-        clamp(into.ArrayMedal[i].popupSkillSelected, 0, 3,
-              "ArrayMedal[" + std::to_string(i) + "].popupSkillSelected");
-    for (size_t i = 0; i < into.ArrayGuardian.size(); ++i) {
-        Guardian& g = into.ArrayGuardian[i];
-        if (g.level > g.maxLevel) {
-            repairs.push_back("ArrayGuardian[" + std::to_string(i) + "].level: " + std::to_string(g.level) +
-                              " above its maximum, set to " + std::to_string(g.maxLevel));
-            g.level = g.maxLevel;
-        }
-    }
+    // A medal list that could not be read leaves nothing to fight with.
+    auto medals = doc.find("ArrayMedal");
+    RepairRanges(into, repairs, medals != doc.end() && !medals->is_array());
     return true;
 }

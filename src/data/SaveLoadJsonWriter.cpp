@@ -10,6 +10,7 @@
 #include "data/PlayerDatabase.h"
 #include "data/SaveFieldLists.h"
 #include "data/SaveLoad.h"
+#include "data/SaveValues.h"
 
 using namespace savefields;
 
@@ -55,9 +56,8 @@ struct Writer {
                 out.push_back(static_cast<char>(c));
                 ++i;
             } else {
-                // Only well-formed UTF-8 goes out: the reader rejects anything else, which would make
-                // the whole file unreadable. A broken sequence becomes U+FFFD.
-                size_t len = utf8Length(p + i, n - i);
+                // Each byte of a broken sequence becomes U+FFFD (savevalues::wellFormedText).
+                size_t len = savevalues::utf8Length(p + i, n - i);
                 if (len == 0) {
                     out += "\xEF\xBF\xBD";
                     ++i;
@@ -70,45 +70,17 @@ struct Writer {
         out.push_back('"');
     }
 
-    static size_t utf8Length(const unsigned char* p, size_t avail) {
-        unsigned char c = p[0];
-        size_t len;
-        uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return 0;
-        }
-        if (avail < len) return 0;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return 0;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return 0;
-        return len;
-    }
-
     template <class I> void integer(I v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         out.append(buf, r.ptr);
     }
 
-    // A double that reads back to exactly the same value. JSON has no infinity or NaN: those are
-    // written as the largest finite value of the type, with the sign, and NaN as 0.
+    // A double that reads back to exactly the same value; a non-finite one as savevalues::finite.
     void number(double v, double largest) {
         if (!std::isfinite(v)) {
             ++nonFinite;
-            v = std::isnan(v) ? 0.0 : std::copysign(largest, v);
+            v = savevalues::finite(v, largest);
         }
         if (v == 0.0) {
             out += std::signbit(v) ? "-0.0" : "0";
@@ -130,11 +102,8 @@ struct Writer {
     void value(double v) { number(v, std::numeric_limits<double>::max()); }
     // An exponent beyond the bounds the reader takes is written at the nearest bound.
     void value(const double_vintrel& v) {
-        int32_t zc = v._ZeroCount;
-        if (zc > SaveLoad::maxZeroCount || zc < SaveLoad::minZeroCount) {
-            ++clamped;
-            zc = zc > 0 ? SaveLoad::maxZeroCount : SaveLoad::minZeroCount;
-        }
+        const int32_t zc = savevalues::boundedZeroCount(v._ZeroCount);
+        if (zc != v._ZeroCount) ++clamped;
         out += "{\"_Value\":";
         value(v._Value);
         out += ",\"_ZeroCount\":";

@@ -55,7 +55,7 @@ class CloudSaveManager {
     template <class V> static void fields(V& v, Job& r);
     template <class V> static void fields(V& v, ObjectSaved& r);
     // The value checks of the save file's load, run on a decoded record; keeps the non-public fields.
-    static std::unique_ptr<PlayerDatabase> checked(PlayerDatabase& decoded);
+    static std::unique_ptr<PlayerDatabase> checked(std::unique_ptr<PlayerDatabase> record);
 
     enum class Mode { None, Save, Load };
     using Status = platform::GameServicesClient::SavedGameStatus;

@@ -6,6 +6,7 @@
 
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
+#include "data/SaveValues.h"
 #include "services/CloudSaveFieldLists.h"
 #include "services/CloudSaveManager.h"
 #include "services/Nrbf.h"
@@ -256,45 +257,47 @@ std::unique_ptr<PlayerDatabase> CloudSaveManager::FromBytes(std::span<const uint
     Take take{*g, root};
     fields(take, *decoded);
     if (!take.ok) return nullptr;
-    return checked(*decoded);
+    return checked(std::move(decoded));
 }
 
-std::unique_ptr<PlayerDatabase> CloudSaveManager::checked(PlayerDatabase& decoded) {
-    // The save file's reader brings every saved value into range; the non-public fields, which the save
-    // file leaves out, are taken over where their owner is still in the same place.
-    auto record = std::make_unique<PlayerDatabase>();
-    std::vector<std::string> repairs;
-    if (!SaveLoad::FromJson(SaveLoad::ToJson(decoded), *record, repairs)) return nullptr;
+std::unique_ptr<PlayerDatabase> CloudSaveManager::checked(std::unique_ptr<PlayerDatabase> record) {
+    // The non-public fields, which the save file leaves out, are kept where their owner keeps its name
+    // through the checks (broken UTF-8 renames it) and where they are finite; else they start over.
     auto finite = [](const double_vintrel& x) { return std::isfinite(x._Value); };
-    record->storeAttackNumber = decoded.storeAttackNumber;
-    if (finite(decoded.tempAttack)) record->tempAttack = decoded.tempAttack;
-    record->storeEquipmentNumber = decoded.storeEquipmentNumber;
-    if (std::isfinite(decoded.tempEquipmentAttack)) record->tempEquipmentAttack = decoded.tempEquipmentAttack;
-    for (size_t i = 0; i < record->ArrayMedal.size() && i < decoded.ArrayMedal.size(); ++i) {
-        Medal& to = record->ArrayMedal[i];
-        const Medal& from = decoded.ArrayMedal[i];
-        if (to.nama != from.nama) continue;
-        to.kindName = medalKinds().count(from.kindName) ? from.kindName : "";
-        if (finite(from.cost)) to.cost = from.cost;
-        to.levelupOption3 = from.levelupOption3;
-        for (size_t s = 0; s < to.medalSkill.size(); ++s)
-            to.medalSkill[s].skillMaxLevel = from.medalSkill[s].skillMaxLevel;
+    auto renamed = [](const std::string& nama) { return savevalues::firstBroken(nama) != std::string::npos; };
+    if (!finite(record->tempAttack)) record->tempAttack = double_vintrel();
+    if (!std::isfinite(record->tempEquipmentAttack))
+        record->tempEquipmentAttack = PlayerDatabase().tempEquipmentAttack;
+    for (Medal& m : record->ArrayMedal) {
+        if (renamed(m.nama)) {
+            const Medal fresh;
+            m.kindName = fresh.kindName;
+            m.cost = fresh.cost;
+            m.levelupOption3 = fresh.levelupOption3;
+            for (size_t s = 0; s < m.medalSkill.size(); ++s)
+                m.medalSkill[s].skillMaxLevel = fresh.medalSkill[s].skillMaxLevel;
+            continue;
+        }
+        if (!medalKinds().count(m.kindName)) m.kindName.clear();
+        if (!finite(m.cost)) m.cost = Medal().cost;
     }
-    auto costume = [](Costume& to, const Costume& from) {
-        if (to.nama == from.nama) to.costumeName = from.costumeName;
+    auto costume = [&](Costume& c) {
+        if (renamed(c.nama)) c.costumeName = Costume().costumeName;
     };
-    costume(record->playerCostume, decoded.playerCostume);
-    for (size_t i = 0; i < record->ArrayCostume.size() && i < decoded.ArrayCostume.size(); ++i)
-        costume(record->ArrayCostume[i], decoded.ArrayCostume[i]);
-    auto equipment = [](Equipment& to, const Equipment& from) {
-        if (to.nama != from.nama) return;
-        to.temporaryLevel = from.temporaryLevel;
-        if (std::isfinite(from.temporaryExp)) to.temporaryExp = from.temporaryExp;
+    costume(record->playerCostume);
+    for (Costume& c : record->ArrayCostume)
+        costume(c);
+    auto equipment = [&](Equipment& e) {
+        const bool keep = !renamed(e.nama);
+        if (!keep) e.temporaryLevel = Equipment().temporaryLevel;
+        if (!keep || !std::isfinite(e.temporaryExp)) e.temporaryExp = Equipment().temporaryExp;
     };
-    for (size_t i = 0; i < record->arrayEquipment.size(); ++i)
-        equipment(record->arrayEquipment[i], decoded.arrayEquipment[i]);
-    for (size_t i = 0;
-         i < record->arrayInventoryEquipment.size() && i < decoded.arrayInventoryEquipment.size(); ++i)
-        equipment(record->arrayInventoryEquipment[i], decoded.arrayInventoryEquipment[i]);
+    for (Equipment& e : record->arrayEquipment)
+        equipment(e);
+    for (Equipment& e : record->arrayInventoryEquipment)
+        equipment(e);
+    // Then the value checks of the save file's load, on the record itself.
+    std::vector<std::string> repairs;
+    if (!SaveLoad::CheckRecord(*record, repairs)) return nullptr;
     return record;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "data/MedalBear.h"
 #include "data/MedalDog.h"
@@ -128,6 +131,76 @@ TEST_F(CloudSnapshot, StreamsThatAreNotOurRecordAreRefused) {
         }
     ASSERT_TRUE(patched);
     EXPECT_EQ(CloudSaveManager::FromBytes(huge), nullptr);
+}
+
+// What a snapshot cannot hold as it stands comes back as the save file brings it back: the same value
+// checks run on both.
+TEST(CloudSnapshotChecks, OddValuesComeBackAsTheSaveFileBringsThemBack) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        void (*odd)(PlayerDatabase&);
+    };
+    const Case cases[] = {
+        {"non-finite numbers",
+         [](PlayerDatabase& r) {
+             r.skillRoarNumber = std::nanf("");
+             r.ArrayMedal[0].stackDamageBonus = std::numeric_limits<float>::infinity();
+             r.arrayInventoryEquipment[0].exp = -std::numeric_limits<float>::infinity();
+             r.ArrayMedal[1].medalSkill[2].skillCooldown = std::nanf("");
+         }},
+        {"big numbers beyond their bounds",
+         [](PlayerDatabase& r) {
+             r.playerGold._Value = std::numeric_limits<double>::infinity();
+             r.playerGold._ZeroCount = 5000000;
+             r.enemyHP._ZeroCount = -5000;
+             r.ArrayMedal[2].attack._Value = std::nan("");
+         }},
+        {"undeclared enumerators",
+         [](PlayerDatabase& r) {
+             r.playerLocation = static_cast<PlayerDatabase::enumLocation>(77);
+             r.ArrayMedal[0].medalSet = static_cast<Medal::enumMedalSet>(-3);
+             r.arrayInventoryEquipment[3].equipRarity = static_cast<Equipment::enumEquipmentRarity>(99);
+         }},
+        {"broken UTF-8",
+         [](PlayerDatabase& r) {
+             r.ArrayMedal[0].nama = "Bear\xff";
+             r.arrayInventoryEquipment[0].nama = "\xc3";
+             r.ChristmasVariables = "\xed\xa0\x80 ok \x01";
+             r.arrayStringMedalTeam.push_back("\xf5x");
+         }},
+        {"values out of range",
+         [](PlayerDatabase& r) {
+             r.playerCurrentStage = 0;
+             r.playerCurrentMiniStage = 44;
+             r.ArrayMedal[0].baseLevel = 5000;
+             r.ArrayMedal[1].stack = 0;
+             r.ArrayMedal[2].popupSkillSelected = 9;
+             r.optionMedalLevelup = 9;
+             r.achievementCollectGold._Value = -3;
+             r.rebirthCounter = -4;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDatabase odd = lateRecord();
+        c.odd(odd);
+        PlayerDatabase viaFile;
+        std::vector<std::string> repairs;
+        ASSERT_TRUE(SaveLoad::FromJson(SaveLoad::ToJson(odd), viaFile, repairs));
+        std::unique_ptr<PlayerDatabase> back = CloudSaveManager::FromBytes(CloudSaveManager::ToBytes(odd));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(SaveLoad::ToJson(*back), SaveLoad::ToJson(viaFile));
+    }
+    PlayerDatabase odd = lateRecord();
+    odd.ArrayMedal[1].stackDamageBonus = -inf;
+    odd.ArrayMedal[0].nama = "Bear\xff";
+    std::unique_ptr<PlayerDatabase> back = CloudSaveManager::FromBytes(CloudSaveManager::ToBytes(odd));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ArrayMedal[1].stackDamageBonus, -std::numeric_limits<float>::max());
+    EXPECT_EQ(back->ArrayMedal[0].nama, "Bear\xEF\xBF\xBD");
+    EXPECT_EQ(back->ArrayMedal[0].kindName, "") << "renamed, the medal's kind is no longer known";
+    EXPECT_EQ(back->ArrayMedal[1].kindName, "MedalDog");
 }
 
 } // namespace
