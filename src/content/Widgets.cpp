@@ -118,10 +118,10 @@ SceneObject* corner(const char* name, SceneObject* parent, const Corner& corner)
     const bool closes = std::string_view(corner.sign) == "X";
     return button(name, parent,
                   {.at = corner.at,
-                   .size = {corner.size, corner.size},
-                   .color = closes ? Color{0.72f, 0.3f, 0.36f, 1} : kButton,
+                   .size = corner.size,
+                   .color = corner.color.value_or(closes ? Color{0.72f, 0.3f, 0.36f, 1} : kButton),
                    .owner = corner.owner},
-                  {.text = corner.sign, .inset = {8, 4}})
+                  {.fontSize = corner.fontSize, .text = corner.sign, .inset = {8, 4}})
         .button;
 }
 

@@ -10,6 +10,7 @@
 // Designators must follow the order the fields are declared in, so a swapped option does not compile, and
 // whatever is left out keeps its default. Positions and sizes are canvas pixels of the 540 x 960 portrait
 // screen (origin at the parent's centre, y up) for UI objects, world units for sprites and particles.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ inline const platform::Color kSoft{0.8f, 0.95f, 0.8f, 1};
 // A list row's face and the dark well behind bars and lists.
 inline const platform::Color kRow{0.24f, 0.21f, 0.3f, 1};
 inline const platform::Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
+// The paler secondary lines of the tabs and the shop.
+inline const platform::Color kPale{0.85f, 0.85f, 0.95f, 1};
 
 // An object without a rectangle, placed at `at`.
 platform::SceneObject* node(const char* name, platform::SceneObject* parent, platform::Vec3 at = {});
@@ -133,7 +136,9 @@ struct Corner {
     platform::Vec3 at{};
     ClickableGenericButton* owner = nullptr;
     const char* sign = "X"; // "X" closes, "?" helps
-    float size = 48;
+    platform::Vec2 size{48, 48};
+    std::optional<platform::Color> color{}; // by default red to close, the button green to help
+    int fontSize = 22;
 };
 // A small square button in a popup's corner that carries a sign instead of words.
 platform::SceneObject* corner(const char* name, platform::SceneObject* parent, const Corner& corner);
@@ -205,5 +210,23 @@ Particles popupStream(platform::Vec3 at, platform::Color color);
 
 // A particle effect, hidden until its owner shows it.
 platform::SceneObject* particles(const char* name, platform::SceneObject* parent, const Particles& options);
+
+// What every scene builder names unqualified: `using namespace kit::names;`.
+namespace names {
+using kit::kButton;
+using kit::kGold;
+using kit::kPale;
+using kit::kPanel;
+using kit::kPanelEdge;
+using kit::kRow;
+using kit::kSoft;
+using kit::kTitle;
+using kit::kWell;
+using platform::Color;
+using platform::SceneObject;
+using platform::TextAnchor;
+using platform::Vec2;
+using platform::Vec3;
+} // namespace names
 
 } // namespace kit

@@ -28,38 +28,17 @@
 #include "ui/PrefabEquipmentInventory.h"
 #include "ui/PrefabInventoryRefine.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
-
-using kit::kButton;
-using kit::kPanel;
-using kit::kPanelEdge;
-using kit::kTitle;
 
 // Positions are canvas pixels, origin at the popup's centre, y up.
 const Color kClose{0.7f, 0.25f, 0.25f, 1};
 const Color kHelp{0.3f, 0.55f, 0.85f, 1};
 const Color kPurple{0.55f, 0.3f, 0.75f, 1};
 const Color kBlue{0.25f, 0.45f, 0.75f, 1};
-using kit::kRow;
-using kit::kWell;
 const Color kRefinePanel{0.12f, 0.17f, 0.2f, 0.97f};
 const Color kDarkText{0.25f, 0.16f, 0.04f, 1};
-
-// A square corner button marked with a sign ("X", "?") rather than a word.
-SceneObject* corner(const char* name, SceneObject* parent, Vec3 at, ClickableGenericButton* owner,
-                    Color color, const char* sign) {
-    SceneObject* b = kit::button(name, parent, {.at = at, .size = {46, 44}, .color = color, .owner = owner},
-                                 {.inset = {8, 4}})
-                         .button;
-    kit::captionOf(b)->text = sign;
-    return b;
-}
 
 // A vertical scroll view clipping its content, which hangs from the view's top edge.
 SceneObject* scrollView(const char* name, const char* contentName, SceneObject* parent, Vec3 at, Vec2 size) {
@@ -105,7 +84,8 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
     popup->HolderEquipment = item;
     popup->TextTitle = kit::label("TextTitle", item,
                                   {.at = {0, 232, 0}, .size = {360, 40}, .fontSize = 28, .color = kTitle});
-    corner("ButtonClose", item, {212, 232, 0}, popup, kClose, "X");
+    kit::corner("ButtonClose", item,
+                {.at = {212, 232, 0}, .owner = popup, .sign = "X", .size = {46, 44}, .color = kClose});
     popup->BgItem = kit::image("BgItem", item,
                                {.at = {-170, 140, 0}, .size = {110, 110}, .sprite = "UI/equipment_slot_bg"});
     popup->ImageItem = kit::image("ImageItem", item, {.at = {-170, 140, 0}, .size = {90, 90}});
@@ -196,7 +176,8 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
         text->gameObject()->setLocalPosition({16, 0, 0});
         text->gameObject()->getComponent<platform::RectTransform>()->size = {s.width - 38, 44};
     }
-    corner("ButtonInfoRefineStone", selector, {170, 0, 0}, popup, kHelp, "?");
+    kit::corner("ButtonInfoRefineStone", selector,
+                {.at = {170, 0, 0}, .owner = popup, .sign = "?", .size = {46, 44}, .color = kHelp});
     popup->TextStartRefine = kit::captionOf(
         kit::button("ButtonStartRefine", picker,
                     {.at = {-110, -150, 0}, .size = {190, 60}, .color = kit::kButton, .owner = popup},
@@ -238,8 +219,10 @@ void buildRerollEquipment(Engine* engine, SceneObject* holder) {
     popup->engine = engine;
     popup->TextTitle =
         kit::label("TextTitle", o, {.at = {0, 242, 0}, .size = {360, 40}, .fontSize = 26, .color = kTitle});
-    corner("ButtonInfoReroll", o, {-196, 242, 0}, popup, kHelp, "?");
-    corner("ButtonClose", o, {196, 242, 0}, popup, kClose, "X");
+    kit::corner("ButtonInfoReroll", o,
+                {.at = {-196, 242, 0}, .owner = popup, .sign = "?", .size = {46, 44}, .color = kHelp});
+    kit::corner("ButtonClose", o,
+                {.at = {196, 242, 0}, .owner = popup, .sign = "X", .size = {46, 44}, .color = kClose});
     popup->ImageBg =
         kit::image("ImageBg", o, {.at = {0, 150, 0}, .size = {120, 120}, .sprite = "UI/equipment_slot_bg"});
     popup->ImageItem = kit::image("ImageItem", o, {.at = {0, 150, 0}, .size = {96, 96}});
@@ -284,7 +267,8 @@ void buildCraftingChoice(Engine* engine, SceneObject* holder) {
     popup->engine = engine;
     popup->TextTitle =
         kit::label("TextTitle", o, {.at = {0, 242, 0}, .size = {360, 40}, .fontSize = 28, .color = kTitle});
-    corner("ButtonClose", o, {196, 242, 0}, popup, kClose, "X");
+    kit::corner("ButtonClose", o,
+                {.at = {196, 242, 0}, .owner = popup, .sign = "X", .size = {46, 44}, .color = kClose});
     popup->TextInfo =
         kit::label("TextInfo", o, {.at = {0, 160, 0}, .size = {420, 100}, .fontSize = 18, .wrap = true});
     const struct {

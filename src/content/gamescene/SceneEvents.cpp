@@ -20,29 +20,15 @@
 #include "platform/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 
-using kit::kTitle;
-
-const Color kWell{0.08f, 0.08f, 0.12f, 0.9f};
+const Color kEventWell{0.08f, 0.08f, 0.12f, 0.9f};
 const Color kCell{0.24f, 0.22f, 0.32f, 1};
 const Color kOpaque{0.13f, 0.12f, 0.19f, 1};
 const Color kHelp{0.27f, 0.45f, 0.8f, 1};
 const Color kClose{0.75f, 0.22f, 0.2f, 1};
-
-// The help and close buttons of a popup's corners: a sign, no words.
-void corner(const char* name, SceneObject* popup, Vec3 at, const char* sign, Color color,
-            ClickableGenericButton* owner) {
-    SceneObject* b = kit::button(name, popup, {.at = at, .size = {50, 50}, .color = color, .owner = owner},
-                                 {.fontSize = 28, .inset = {8, 4}})
-                         .button;
-    kit::captionOf(b)->text = sign;
-}
 
 // ---- December workshop ----
 
@@ -68,7 +54,8 @@ void buildProduceChoices(ChristmasManager* m, SceneObject* top) {
 void buildProcess(ChristmasManager* m, SceneObject* top) {
     SceneObject* holder = kit::rect("HolderProcess", top, {.size = {480, 190}});
     m->HolderProcess = holder;
-    SceneObject* bg = kit::button("producing_bg", holder, {.size = {470, 170}, .color = kWell, .owner = m});
+    SceneObject* bg =
+        kit::button("producing_bg", holder, {.size = {470, 170}, .color = kEventWell, .owner = m});
     m->TextProducing =
         kit::label("TextProducing", bg, {.at = {0, 48, 0}, .size = {440, 36}, .fontSize = 24, .wrap = true});
     platform::Image* barBg =
@@ -84,7 +71,7 @@ void buildProcess(ChristmasManager* m, SceneObject* top) {
 void buildReveal(ChristmasManager* m, SceneObject* top) {
     SceneObject* holder = kit::rect("HolderRewardToy", top, {.size = {480, 190}});
     m->HolderRewardToy = holder;
-    kit::image("RevealBg", holder, {.size = {470, 186}, .color = kWell});
+    kit::image("RevealBg", holder, {.size = {470, 186}, .color = kEventWell});
     for (int i = 0; i < 12; ++i) {
         const std::string name = "RewardToy_" + std::to_string(i + 1);
         const Vec3 at{-180.0f + 72.0f * static_cast<float>(i % 6), i < 6 ? 56.0f : -10.0f, 0};
@@ -107,7 +94,7 @@ void buildReveal(ChristmasManager* m, SceneObject* top) {
 
 void buildCollection(ChristmasManager* m, SceneObject* popup) {
     SceneObject* grid = kit::rect("HolderToys", popup, {.at = {0, -112, 0}, .size = {440, 440}});
-    kit::image("ToysBg", grid, {.size = {440, 440}, .color = kWell});
+    kit::image("ToysBg", grid, {.size = {440, 440}, .color = kEventWell});
     for (int i = 0; i < ChristmasManager::toyKinds; ++i) {
         const std::string name = "PrefabToysChristmasEvent_" + std::to_string(i + 1);
         const std::string toy = "toys/toy_" + std::to_string(i + 1);
@@ -129,7 +116,7 @@ void buildTierPanel(ChristmasManager* m, SceneObject* popup) {
         kit::label("TextUnlockedReward", panel,
                    {.at = {0, 364, 0}, .size = {480, 36}, .fontSize = 24, .color = kTitle, .wrap = true});
     platform::Image* barBg =
-        kit::image("ProgressUnlockBg", panel, {.at = {0, 332, 0}, .size = {440, 18}, .color = kWell});
+        kit::image("ProgressUnlockBg", panel, {.at = {0, 332, 0}, .size = {440, 18}, .color = kEventWell});
     m->ProgressUnlockBar =
         kit::image(
             "ProgressUnlockBar", barBg->gameObject(),
@@ -180,8 +167,12 @@ void buildWorkshop(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
     m->TextTitleChristmasEvent =
         kit::label("TextTitleChristmasEvent", popup,
                    {.at = {0, 344, 0}, .size = {380, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
-    corner("ButtonInfoChristmasEvent", popup, {-220, 344, 0}, "?", kHelp, m);
-    corner("ButtonCloseChristmasEvent", popup, {220, 344, 0}, "X", kClose, m);
+    kit::corner(
+        "ButtonInfoChristmasEvent", popup,
+        {.at = {-220, 344, 0}, .owner = m, .sign = "?", .size = {50, 50}, .color = kHelp, .fontSize = 28});
+    kit::corner(
+        "ButtonCloseChristmasEvent", popup,
+        {.at = {220, 344, 0}, .owner = m, .sign = "X", .size = {50, 50}, .color = kClose, .fontSize = 28});
     SceneObject* top = kit::rect("HolderTop", popup, {.at = {0, 214, 0}, .size = {480, 190}});
     buildProduceChoices(m, top);
     buildProcess(m, top);
@@ -248,8 +239,20 @@ void buildHalloween(Engine* engine, SceneObject* canvas, SceneObject* buttons) {
     popup->TextTitle =
         kit::label("TextTitle", popupObject,
                    {.at = {0, 398, 0}, .size = {380, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
-    corner("ButtonInfo", popupObject, {-220, 398, 0}, "?", kHelp, popup);
-    corner("ButtonClose", popupObject, {220, 398, 0}, "X", kClose, popup);
+    kit::corner("ButtonInfo", popupObject,
+                {.at = {-220, 398, 0},
+                 .owner = popup,
+                 .sign = "?",
+                 .size = {50, 50},
+                 .color = kHelp,
+                 .fontSize = 28});
+    kit::corner("ButtonClose", popupObject,
+                {.at = {220, 398, 0},
+                 .owner = popup,
+                 .sign = "X",
+                 .size = {50, 50},
+                 .color = kClose,
+                 .fontSize = 28});
     popup->TextInfo = kit::label("TextInfo", popupObject,
                                  {.at = {0, 350, 0}, .size = {480, 48}, .fontSize = 18, .wrap = true});
     const struct {

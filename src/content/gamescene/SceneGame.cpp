@@ -37,10 +37,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "services/ServicesManager.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 

@@ -15,14 +15,9 @@
 #include "ui/PopupSummon.h"
 #include "ui/PrefabGuardian.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
+using namespace kit::names;
 
 namespace {
-
-using kit::kGold;
-using kit::kSoft;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 const Color kCell{1, 1, 1, 0.1f};

@@ -22,24 +22,13 @@
 #include "ui/PopupMedalInfo.h"
 #include "ui/PrefabItem.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
-
-using kit::kButton;
-using kit::kPanel;
-using kit::kPanelEdge;
-using kit::kTitle;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 const Color kBarBg{0.08f, 0.07f, 0.1f, 1};
 const Color kBar{0.98f, 0.78f, 0.2f, 1};
-const Color kGold{1.0f, 0.9f, 0.45f, 1};
-const Color kSoft{0.8f, 0.95f, 0.8f, 1};
 const Color kBadge{0.85f, 0.15f, 0.2f, 1};
 const Color kButtonClose{0.72f, 0.3f, 0.36f, 1};
 

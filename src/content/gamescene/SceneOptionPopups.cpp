@@ -18,18 +18,9 @@
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PopupOption.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
-
-using kit::kButton;
-using kit::kPanel;
-using kit::kPanelEdge;
-using kit::kTitle;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
 const Color kButtonBlue{0.27f, 0.45f, 0.8f, 1};

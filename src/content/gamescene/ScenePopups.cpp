@@ -26,18 +26,9 @@
 #include "ui/PopupRewardList.h"
 #include "ui/PopupTutorial.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
-
-using kit::kButton;
-using kit::kPanel;
-using kit::kPanelEdge;
-using kit::kTitle;
 
 // Positions are canvas pixels of the 540 x 960 portrait screen, origin at its centre, y up.
 const Color kBubble{1.0f, 0.97f, 0.86f, 1};

@@ -11,14 +11,9 @@
 #include "ui/PopupRebirth.h"
 #include "ui/PopupVessaStats.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
+using namespace kit::names;
 
 namespace {
-
-using kit::kGold;
-using kit::kSoft;
 
 // Canvas pixels of the 540 x 960 portrait screen, origin at the centre, y up.
 
@@ -101,7 +96,8 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
             .button;
     popup->ButtonRebirthTicket = ticket;
     popup->TextRebirthTicket = kit::captionOf(ticket);
-    kit::corner("ButtonInfoInstant", o, {.at = {180, -205, 0}, .owner = popup, .sign = "?", .size = 44});
+    kit::corner("ButtonInfoInstant", o,
+                {.at = {180, -205, 0}, .owner = popup, .sign = "?", .size = {44, 44}});
     popup->ButtonClose = kit::corner("ButtonClose", o, {.at = {208, 308, 0}, .owner = popup});
     popup->ParticleRebirth = kit::particles("ParticleRebirth", o,
                                             {.color = Color{1, 1, 0.8f, 1},

@@ -8,11 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "services/ServicesOverlay.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 

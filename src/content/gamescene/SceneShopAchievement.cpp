@@ -26,22 +26,10 @@
 #include "ui/PrefabShopItem.h"
 #include "ui/ShopItemManager.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 
-using kit::kButton;
-using kit::kPanel;
-using kit::kPanelEdge;
-using kit::kTitle;
-
-using kit::kRow;
-const Color kSoft{0.85f, 0.85f, 0.95f, 1};
-using kit::kWell;
 const Color kBar{0.3f, 0.85f, 0.35f, 1};
 
 // A label that shows the word of `key` in the player's language.
@@ -85,7 +73,7 @@ void buildPopupAchievement(Engine* engine, SceneObject* holder) {
     popup->TextTitle = kit::label(
         "TextTitle", o, {.at = {0, 45, 0}, .size = {420, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
     popup->TextInfo =
-        kit::label("TextInfo", o, {.at = {0, -20, 0}, .size = {420, 80}, .color = kSoft, .wrap = true});
+        kit::label("TextInfo", o, {.at = {0, -20, 0}, .size = {420, 80}, .color = kPale, .wrap = true});
     kit::image("ProgressBg", o, {.at = {0, -95, 0}, .size = {360, 34}, .color = kWell});
     popup->ImageProgress =
         kit::image("ImageProgress", o,
@@ -248,7 +236,7 @@ void buildItemShop(Engine* engine) {
                                                             .onRelease = true}))
                                      ->gameObject();
     manager->TextCooldown =
-        kit::label("TextCooldown", panel, {.at = {0, 168, 0}, .size = {500, 30}, .color = kSoft});
+        kit::label("TextCooldown", panel, {.at = {0, 168, 0}, .size = {500, 30}, .color = kPale});
     for (int i = 0; i < 3; ++i) {
         const std::string name = "PrefabShopItem_" + std::to_string(i + 1);
         SceneObject* o =

@@ -13,11 +13,7 @@
 #include "ui/PrefabMedalDraggable.h"
 #include "ui/PrefabMedalSquad.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 

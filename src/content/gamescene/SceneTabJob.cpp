@@ -15,11 +15,7 @@
 #include "ui/JobManager.h"
 #include "ui/PrefabJob.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 

@@ -16,19 +16,11 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 
-using platform::Color;
-using platform::SceneObject;
-using platform::TextAnchor;
-using platform::Vec2;
-using platform::Vec3;
+using namespace kit::names;
 
 namespace {
 
-using kit::kTitle;
-
 // Positions are canvas pixels inside a tab panel (540 x 440, origin at its centre, y up).
-const Color kSoft{0.85f, 0.85f, 0.95f, 1};
-using kit::kWell;
 const Color kProgress{0.3f, 0.85f, 0.35f, 1};
 const Color kCooldown{0, 0, 0, 0.6f};
 
@@ -59,7 +51,7 @@ void buildGuardianTab(Engine* engine) {
                                            .anchor = TextAnchor::MiddleLeft});
     engine->TextDamageRebirth = kit::label(
         "TextDamageRebirth", tab,
-        {.at = {130, 196, 0}, .size = {260, 30}, .color = kSoft, .anchor = TextAnchor::MiddleRight});
+        {.at = {130, 196, 0}, .size = {260, 30}, .color = kPale, .anchor = TextAnchor::MiddleRight});
 
     engine->ContentGuardian = kit::scrollView("ScrollGuardian", "ContentGuardian", tab,
                                               {.at = {0, 20, 0},
