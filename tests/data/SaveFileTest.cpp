@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -159,14 +162,42 @@ TEST_F(SaveFolder, ADeletedDataFolderIsMadeAgainWithItsLog) {
     EXPECT_NE(log.find("[info] savegame successful"), std::string::npos) << "the log file is back too";
 }
 
+namespace {
+
+bool setImmutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The superuser writes through permissions; for it the folder is made immutable instead, where the
+// file system allows that. False when neither holds.
+bool makeReadOnly(const fs::path& folder, bool readOnly) {
+    if (!readOnly) {
+        setImmutable(folder, false);
+        fs::permissions(folder, fs::perms::owner_all);
+        return true;
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    return ::access(folder.c_str(), W_OK) != 0 || setImmutable(folder, true);
+}
+
+} // namespace
+
 TEST_F(SaveFolder, AReadOnlyFolderFailsTheSaveAndLeavesBothFiles) {
     ASSERT_TRUE(SaveLoad::SaveGame(newGame(1), "PlayerVN_1"));
     ASSERT_TRUE(SaveLoad::SaveGame(newGame(2), "PlayerVN_1"));
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool enforced = ::access(data.c_str(), W_OK) != 0; // the superuser writes anyway
+    const bool enforced = makeReadOnly(data, true);
     const bool saved = SaveLoad::SaveGame(newGame(3), "PlayerVN_1");
-    fs::permissions(data, fs::perms::owner_all);
-    if (!enforced) GTEST_SKIP() << "permissions are not enforced for this user";
+    makeReadOnly(data, false);
+    if (!enforced) GTEST_SKIP() << "this file system lets this user write into any folder";
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(file("PlayerVN_1.json")), saveText(2));
     EXPECT_EQ(read(file("PlayerVN_1.json.bak")), saveText(1));
