@@ -15,8 +15,10 @@ using nrbf::Prim;
 
 namespace {
 
-const std::set<std::string>& medalKinds() {
-    static const std::set<std::string> kinds = {
+using Names = std::set<std::string, std::less<>>;
+
+const Names& medalKinds() {
+    static const Names kinds = {
         "Medal",         "MedalBear",      "MedalBunny",     "MedalCat",      "MedalChicken",
         "MedalCow",      "MedalCrocodile", "MedalDalmatian", "MedalDog",      "MedalEagle",
         "MedalElephant", "MedalEventPig",  "MedalGiraffe",   "MedalHamster",  "MedalHorse",
@@ -26,9 +28,9 @@ const std::set<std::string>& medalKinds() {
 }
 
 // The only classes a snapshot may name: the record's own, their lists and arrays.
-bool allowedClass(const std::string& name) {
-    static const std::set<std::string> classes = [] {
-        std::set<std::string> c = medalKinds();
+bool allowedClass(std::string_view name) {
+    static const Names classes = [] {
+        Names c = medalKinds();
         for (const char* n : {"PlayerDatabase",
                               "ObjectSaved",
                               "Skill",
@@ -70,18 +72,34 @@ bool allowedClass(const std::string& name) {
 struct CloudSaveManager::Take {
     const nrbf::Graph& g;
     const nrbf::Node& n;
-    std::string basePrefix; // a kind's members inherited from `Medal` may carry "Medal+"
+    const nrbf::Layout& layout;
+    const std::span<const nrbf::Value> values;
+    std::string_view basePrefix; // a kind's members inherited from `Medal` may carry "Medal+"
     bool ok = true;
+    size_t inOrder = 0; // how many members were looked up one after the other from the first
 
-    const nrbf::Value* find(const std::string& name) const {
-        for (size_t i = 0; i < n.members.size(); ++i)
-            if (n.members[i] == name) return &n.values[i];
+    Take(const nrbf::Graph& graph, const nrbf::Node& node, std::string_view prefix = {})
+        : g(graph), n(node), layout(graph.layoutOf(node)), values(graph.valuesOf(node)), basePrefix(prefix) {}
+
+    // The first member of that name. The field lists name the members in the order a stream lists
+    // them, so the next one in line is tried first: while every lookup so far took the next one, the
+    // members before it hold other names.
+    const nrbf::Value* find(std::string_view name) {
+        const nrbf::Layout& l = layout;
+        if (inOrder < l.members.size() && l.members[inOrder] == name) return &values[inOrder++];
+        inOrder = SIZE_MAX;
+        for (size_t i = 0; i < l.members.size(); ++i)
+            if (l.members[i] == name) return &values[i];
         if (!basePrefix.empty())
-            for (size_t i = 0; i < n.members.size(); ++i)
-                if (n.members[i] == basePrefix + name) return &n.values[i];
+            for (size_t i = 0; i < l.members.size(); ++i) {
+                const std::string_view m = l.members[i];
+                if (m.size() == basePrefix.size() + name.size() && m.starts_with(basePrefix) &&
+                    m.ends_with(name))
+                    return &values[i];
+            }
         return nullptr;
     }
-    const nrbf::Value* prim(const std::string& name, Prim p) {
+    const nrbf::Value* prim(std::string_view name, Prim p) {
         const nrbf::Value* v = find(name);
         if (v && (v->kind != nrbf::Value::Kind::Prim || v->prim != p)) {
             ok = false;
@@ -90,7 +108,7 @@ struct CloudSaveManager::Take {
         return v;
     }
     // The node of a member or element when it is of that kind (and class); none for null.
-    const nrbf::Node* node(const nrbf::Value* v, nrbf::Node::Kind kind, const std::string& cls = {}) {
+    const nrbf::Node* node(const nrbf::Value* v, nrbf::Node::Kind kind, std::string_view cls = {}) {
         if (!v || v->kind == nrbf::Value::Kind::Null) return nullptr;
         if (v->kind != nrbf::Value::Kind::Node || v->node < 0) {
             ok = false;
@@ -103,19 +121,19 @@ struct CloudSaveManager::Take {
         }
         return &x;
     }
-    void i32(const std::string& name, int32_t& x) {
+    void i32(std::string_view name, int32_t& x) {
         if (const nrbf::Value* v = prim(name, Prim::Int32)) x = static_cast<int32_t>(v->i);
     }
-    void i64(const std::string& name, int64_t& x) {
+    void i64(std::string_view name, int64_t& x) {
         if (const nrbf::Value* v = prim(name, Prim::Int64)) x = v->i;
     }
-    void b(const std::string& name, bool& x) {
+    void b(std::string_view name, bool& x) {
         if (const nrbf::Value* v = prim(name, Prim::Boolean)) x = v->i != 0;
     }
-    void f32(const std::string& name, float& x) {
+    void f32(std::string_view name, float& x) {
         if (const nrbf::Value* v = prim(name, Prim::Single)) x = static_cast<float>(v->d);
     }
-    void f64(const std::string& name, double& x) {
+    void f64(std::string_view name, double& x) {
         if (const nrbf::Value* v = prim(name, Prim::Double)) x = v->d;
     }
     void text(const nrbf::Value* v, std::string& x) {
@@ -127,8 +145,8 @@ struct CloudSaveManager::Take {
         else
             ok = false;
     }
-    void str(const std::string& name, std::string& x) { text(find(name), x); }
-    void big(const std::string& name, double_vintrel& x) {
+    void str(std::string_view name, std::string& x) { text(find(name), x); }
+    void big(std::string_view name, double_vintrel& x) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, "double_vintrel")) {
             Take sub{g, *k};
             sub.f64("_Value", x._Value);
@@ -136,7 +154,7 @@ struct CloudSaveManager::Take {
             ok = ok && sub.ok;
         }
     }
-    template <class E> void en(const std::string& name, const char* cls, E& e) {
+    template <class E> void en(std::string_view name, const char* cls, E& e) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, cls)) {
             Take sub{g, *k};
             int32_t value = static_cast<int32_t>(e);
@@ -150,11 +168,11 @@ struct CloudSaveManager::Take {
         CloudSaveManager::fields(sub, x);
         ok = ok && sub.ok;
     }
-    template <class T> void obj(const std::string& name, const char* cls, T& x) {
+    template <class T> void obj(std::string_view name, const char* cls, T& x) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, cls)) into(*k, x);
     }
     // The items of a generic list of `element`, up to its count; none when the member is null.
-    const nrbf::Node* listItems(const std::string& name, const std::string& element, bool strings,
+    const nrbf::Node* listItems(std::string_view name, std::string_view element, bool strings,
                                 size_t& count) {
         const nrbf::Node* l = node(find(name), nrbf::Node::Kind::Class);
         if (!l) return nullptr;
@@ -169,31 +187,31 @@ struct CloudSaveManager::Take {
         sub.i32("_size", size);
         ok = ok && sub.ok;
         if (!items) return nullptr;
-        if (size < 0 || static_cast<size_t>(size) > items->values.size()) {
+        if (size < 0 || static_cast<size_t>(size) > g.valuesOf(*items).size()) {
             ok = false;
             return nullptr;
         }
         count = static_cast<size_t>(size);
         return items;
     }
-    template <class T> void list(const std::string& name, const char* element, std::vector<T>& xs) {
+    template <class T> void list(std::string_view name, const char* element, std::vector<T>& xs) {
         size_t count = 0;
         const nrbf::Node* items = listItems(name, element, false, count);
         if (!items) return;
         xs.clear();
         for (size_t i = 0; i < count && ok; ++i)
-            if (const nrbf::Node* k = node(&items->values[i], nrbf::Node::Kind::Class, element)) {
+            if (const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class, element)) {
                 xs.emplace_back();
                 into(*k, xs.back());
             }
     }
-    void medals(const std::string& name, std::vector<Medal>& xs) {
+    void medals(std::string_view name, std::vector<Medal>& xs) {
         size_t count = 0;
         const nrbf::Node* items = listItems(name, "Medal", false, count);
         if (!items) return;
         xs.clear();
         for (size_t i = 0; i < count && ok; ++i) {
-            const nrbf::Node* k = node(&items->values[i], nrbf::Node::Kind::Class);
+            const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class);
             if (!k) continue; // a missing medal is skipped
             if (!medalKinds().count(k->className)) {
                 ok = false;
@@ -208,34 +226,34 @@ struct CloudSaveManager::Take {
             xs.push_back(std::move(m));
         }
     }
-    void strList(const std::string& name, std::vector<std::string>& xs) {
+    void strList(std::string_view name, std::vector<std::string>& xs) {
         size_t count = 0;
         const nrbf::Node* items = listItems(name, "System.String", true, count);
         if (!items) return;
         xs.clear();
         for (size_t i = 0; i < count && ok; ++i) {
-            if (items->values[i].kind == nrbf::Value::Kind::Null) continue;
+            if (g.valuesOf(*items)[i].kind == nrbf::Value::Kind::Null) continue;
             xs.emplace_back();
-            text(&items->values[i], xs.back());
+            text(&g.valuesOf(*items)[i], xs.back());
         }
     }
     template <class T, size_t N>
-    void objArray(const std::string& name, const char* element, std::array<T, N>& xs) {
+    void objArray(std::string_view name, const char* element, std::array<T, N>& xs) {
         const nrbf::Node* items = node(find(name), nrbf::Node::Kind::ClassArray, element);
         if (!items) return;
         xs = {};
-        for (size_t i = 0; i < N && i < items->values.size() && ok; ++i)
-            if (const nrbf::Node* k = node(&items->values[i], nrbf::Node::Kind::Class, element))
+        for (size_t i = 0; i < N && i < g.valuesOf(*items).size() && ok; ++i)
+            if (const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class, element))
                 into(*k, xs[i]);
     }
-    template <size_t N> void strArray(const std::string& name, std::array<std::string, N>& xs) {
+    template <size_t N> void strArray(std::string_view name, std::array<std::string, N>& xs) {
         const nrbf::Node* items = node(find(name), nrbf::Node::Kind::StringArray);
         if (!items) return;
         xs = {};
-        for (size_t i = 0; i < N && i < items->values.size(); ++i)
-            text(&items->values[i], xs[i]);
+        for (size_t i = 0; i < N && i < g.valuesOf(*items).size(); ++i)
+            text(&g.valuesOf(*items)[i], xs[i]);
     }
-    template <size_t N> void intArray(const std::string& name, std::array<int, N>& xs) {
+    template <size_t N> void intArray(std::string_view name, std::array<int, N>& xs) {
         const nrbf::Node* items = node(find(name), nrbf::Node::Kind::PrimitiveArray);
         if (!items) return;
         if (items->elementPrim != Prim::Int32) {
@@ -243,8 +261,8 @@ struct CloudSaveManager::Take {
             return;
         }
         xs = {};
-        for (size_t i = 0; i < N && i < items->values.size(); ++i)
-            xs[i] = static_cast<int>(items->values[i].i);
+        for (size_t i = 0; i < N && i < g.valuesOf(*items).size(); ++i)
+            xs[i] = static_cast<int>(g.valuesOf(*items)[i].i);
     }
 };
 

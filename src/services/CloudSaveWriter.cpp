@@ -1,6 +1,9 @@
-// The cloud snapshot's writer: the record as an NRBF object graph, then its stream.
+// The cloud snapshot's writer: the record's object graph written straight into the stream, the root
+// first and every referenced object after it in the order it was first referenced.
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/PlayerDatabase.h"
 #include "services/CloudSaveFieldLists.h"
@@ -15,184 +18,271 @@ namespace {
 const char* const kLibrary = "Tessarine, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 const char* const kSystemString =
     "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr int32_t kLibraryId = 2;
 
-std::string listName(const std::string& element) {
-    const std::string full = element == "System.String" ? kSystemString : element + ", " + kLibrary;
-    return "System.Collections.Generic.List`1[[" + full + "]]";
+std::string listName(std::string_view element) {
+    std::string name = "System.Collections.Generic.List`1[[";
+    if (element == "System.String") {
+        name += kSystemString;
+    } else {
+        name += element;
+        name += ", ";
+        name += kLibrary;
+    }
+    name += "]]";
+    return name;
 }
 
-nrbf::Value primValue(Prim p, int64_t i, double d = 0) {
-    nrbf::Value v;
-    v.kind = nrbf::Value::Kind::Prim;
-    v.prim = p;
-    v.i = i;
-    v.d = d;
-    return v;
-}
+// A class's member names and types, as its first record lists them.
+struct Layout {
+    std::vector<std::string> names;
+    std::vector<BinaryType> types;
+    struct Extra {
+        Prim prim = Prim::Int32;
+        std::string className; // Class, SystemClass
+    };
+    std::vector<Extra> extras;
 
-nrbf::Value nodeValue(int node) {
-    nrbf::Value v;
-    v.kind = nrbf::Value::Kind::Node;
-    v.node = node;
-    return v;
-}
-
-nrbf::Value stringValue(const std::string& s) {
-    nrbf::Value v;
-    v.kind = nrbf::Value::Kind::String;
-    v.s = s;
-    return v;
-}
-
-nrbf::MemberType typeOf(BinaryType t, Prim p = Prim::Int32, std::string cls = {}) {
-    nrbf::MemberType m;
-    m.type = t;
-    m.prim = p;
-    m.className = std::move(cls);
-    return m;
-}
+    void add(std::string_view name, BinaryType t, Prim p = Prim::Int32, std::string cls = {}) {
+        names.emplace_back(name);
+        types.push_back(t);
+        extras.push_back({p, std::move(cls)});
+    }
+};
 
 } // namespace
 
 struct CloudSaveManager::Emit {
-    nrbf::Graph& g;
-    int node;
+    // An object referenced before it is written: written once the objects before it are.
+    struct Job {
+        void (*write)(Emit&, const Job&);
+        void* what;
+        const char* element;
+        int32_t id;
+    };
+    struct State {
+        nrbf::Out out{96 * 1024};
+        std::vector<Job> jobs;
+        std::vector<std::pair<std::string, int32_t>> classes; // class name, id of its first record
+        int32_t nextId = 1;
+        int32_t nextInline = 1;
+    };
+    State& s;
+    Layout* layout = nullptr; // when set, the member list is being described and nothing is written
 
-    int add(nrbf::Node n) {
-        g.nodes.push_back(std::move(n));
-        return static_cast<int>(g.nodes.size()) - 1;
+    // ---- Records ----
+
+    int32_t firstRecordOf(std::string_view cls) const {
+        for (const auto& [name, id] : s.classes)
+            if (name == cls) return id;
+        return 0;
     }
-    int addClass(const std::string& cls, bool system = false, bool inlined = false) {
-        nrbf::Node n;
-        n.className = cls;
-        n.system = system;
-        n.inlined = inlined;
-        return add(std::move(n));
+    // A class record: its layout the first time the class is written, then its values.
+    template <class Body> void record(std::string_view cls, bool system, int32_t id, Body&& body) {
+        nrbf::Out& o = s.out;
+        if (const int32_t first = firstRecordOf(cls)) {
+            o.u8(nrbf::ClassWithId);
+            o.i32(id);
+            o.i32(first);
+        } else {
+            s.classes.emplace_back(std::string(cls), id);
+            Layout l;
+            Emit describe{s, &l};
+            body(describe);
+            o.u8(system ? nrbf::SystemClassWithMembersAndTypes : nrbf::ClassWithMembersAndTypes);
+            o.i32(id);
+            o.str(cls.data(), cls.size());
+            o.i32(static_cast<int32_t>(l.names.size()));
+            for (const std::string& n : l.names)
+                o.str(n);
+            for (BinaryType t : l.types)
+                o.u8(static_cast<uint8_t>(t));
+            for (size_t i = 0; i < l.types.size(); ++i) {
+                const BinaryType t = l.types[i];
+                if (t == BinaryType::Primitive || t == BinaryType::PrimitiveArray)
+                    o.u8(static_cast<uint8_t>(l.extras[i].prim));
+                else if (t == BinaryType::SystemClass)
+                    o.str(l.extras[i].className);
+                else if (t == BinaryType::Class) {
+                    o.str(l.extras[i].className);
+                    o.i32(kLibraryId);
+                }
+            }
+            if (!system) o.i32(kLibraryId);
+        }
+        Emit values{s};
+        body(values);
     }
-    void member(const std::string& name, nrbf::MemberType t, nrbf::Value v) {
-        nrbf::Node& n = g.nodes[node];
-        n.members.push_back(name);
-        n.types.push_back(std::move(t));
-        n.values.push_back(std::move(v));
+    // A value type, written inside its container.
+    template <class Body> void inlined(std::string_view name, std::string_view cls, Body&& body) {
+        if (layout) return layout->add(name, BinaryType::Class, Prim::Int32, std::string(cls));
+        record(cls, false, -(s.nextInline++), body);
     }
-    void i32(const std::string& name, const int32_t& x) {
-        member(name, typeOf(BinaryType::Primitive), primValue(Prim::Int32, x));
+    // A member that refers to an object written later.
+    void refer(void (*write)(Emit&, const Job&), const void* what, const char* element) {
+        const int32_t id = s.nextId++;
+        s.jobs.push_back({write, const_cast<void*>(what), element, id});
+        s.out.u8(nrbf::MemberReference);
+        s.out.i32(id);
     }
-    void i64(const std::string& name, const int64_t& x) {
-        member(name, typeOf(BinaryType::Primitive, Prim::Int64), primValue(Prim::Int64, x));
+    void string(const std::string& x) {
+        s.out.u8(nrbf::BinaryObjectString);
+        s.out.i32(s.nextId++);
+        s.out.str(x);
     }
-    void b(const std::string& name, const bool& x) {
-        member(name, typeOf(BinaryType::Primitive, Prim::Boolean), primValue(Prim::Boolean, x ? 1 : 0));
+
+    // ---- Members ----
+
+    void primitive(std::string_view name, Prim p) { layout->add(name, BinaryType::Primitive, p); }
+    void i32(std::string_view name, const int32_t& x) {
+        if (layout) return primitive(name, Prim::Int32);
+        s.out.i32(x);
     }
-    void f32(const std::string& name, const float& x) {
-        member(name, typeOf(BinaryType::Primitive, Prim::Single), primValue(Prim::Single, 0, x));
+    void i64(std::string_view name, const int64_t& x) {
+        if (layout) return primitive(name, Prim::Int64);
+        s.out.i64(x);
     }
-    void f64(const std::string& name, const double& x) {
-        member(name, typeOf(BinaryType::Primitive, Prim::Double), primValue(Prim::Double, 0, x));
+    void b(std::string_view name, const bool& x) {
+        if (layout) return primitive(name, Prim::Boolean);
+        s.out.u8(x ? 1 : 0);
     }
-    void str(const std::string& name, const std::string& x) {
-        member(name, typeOf(BinaryType::String), stringValue(x));
+    void f32(std::string_view name, const float& x) {
+        if (layout) return primitive(name, Prim::Single);
+        s.out.f32(x);
     }
-    void big(const std::string& name, double_vintrel& x) {
-        const int k = addClass("double_vintrel", false, true);
-        Emit sub{g, k};
-        sub.f64("_Value", x._Value);
-        sub.i32("_ZeroCount", x._ZeroCount);
-        member(name, typeOf(BinaryType::Class, Prim::Int32, "double_vintrel"), nodeValue(k));
+    void f64(std::string_view name, const double& x) {
+        if (layout) return primitive(name, Prim::Double);
+        s.out.f64(x);
     }
-    template <class E> void en(const std::string& name, const char* cls, E& e) {
-        const int k = addClass(cls, false, true);
-        Emit sub{g, k};
-        sub.i32("value__", static_cast<int32_t>(e));
-        member(name, typeOf(BinaryType::Class, Prim::Int32, cls), nodeValue(k));
+    void str(std::string_view name, const std::string& x) {
+        if (layout) return layout->add(name, BinaryType::String);
+        string(x);
     }
-    template <class T> int object(const std::string& cls, T& x) {
-        const int k = addClass(cls);
-        Emit sub{g, k};
-        CloudSaveManager::fields(sub, x);
-        return k;
+    void big(std::string_view name, double_vintrel& x) {
+        inlined(name, "double_vintrel", [&](Emit& sub) {
+            sub.f64("_Value", x._Value);
+            sub.i32("_ZeroCount", x._ZeroCount);
+        });
     }
-    int medal(Medal& m) {
-        const std::string kind = !m.kindName.empty() ? m.kindName : Medal::kindOf(m.nama);
-        const int k = addClass(kind);
-        Emit sub{g, k};
-        CloudSaveManager::fields(sub, m, kind != "Medal");
-        return k;
+    template <class E> void en(std::string_view name, const char* cls, E& e) {
+        inlined(name, cls, [&](Emit& sub) { sub.i32("value__", static_cast<int32_t>(e)); });
     }
-    template <class T> void obj(const std::string& name, const char* cls, T& x) {
-        member(name, typeOf(BinaryType::Class, Prim::Int32, cls), nodeValue(object(cls, x)));
+    template <class T> void obj(std::string_view name, const char* cls, T& x) {
+        if (layout) return layout->add(name, BinaryType::Class, Prim::Int32, cls);
+        refer(&Emit::object<T>, &x, cls);
     }
-    // A generic list: its item array (exactly as long as the list), count and version.
-    void listOf(const std::string& name, const std::string& element, nrbf::Node items, size_t count) {
-        const bool strings = items.kind == nrbf::Node::Kind::StringArray;
-        const int a = add(std::move(items));
-        const int l = addClass(listName(element), true);
-        Emit sub{g, l};
-        sub.member("_items",
-                   strings ? typeOf(BinaryType::StringArray)
-                           : typeOf(BinaryType::Class, Prim::Int32, element + "[]"),
-                   nodeValue(a));
-        sub.i32("_size", static_cast<int32_t>(count));
-        sub.i32("_version", static_cast<int32_t>(count));
-        member(name, typeOf(BinaryType::SystemClass, Prim::Int32, listName(element)), nodeValue(l));
+    template <class T> void list(std::string_view name, const char* element, std::vector<T>& xs) {
+        if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName(element));
+        refer(&Emit::listOf<std::vector<T>, &Emit::classArray<std::vector<T>, &Emit::object<T>>>, &xs,
+              element);
     }
-    template <class T> void list(const std::string& name, const char* element, std::vector<T>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::ClassArray;
-        items.className = element;
-        for (T& x : xs)
-            items.values.push_back(nodeValue(object(element, x)));
-        listOf(name, element, std::move(items), xs.size());
+    void medals(std::string_view name, std::vector<Medal>& xs) {
+        if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName("Medal"));
+        refer(&Emit::listOf<std::vector<Medal>, &Emit::classArray<std::vector<Medal>, &Emit::medal>>, &xs,
+              "Medal");
     }
-    void medals(const std::string& name, std::vector<Medal>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::ClassArray;
-        items.className = "Medal";
-        for (Medal& m : xs)
-            items.values.push_back(nodeValue(medal(m)));
-        listOf(name, "Medal", std::move(items), xs.size());
-    }
-    void strList(const std::string& name, std::vector<std::string>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::StringArray;
-        for (const std::string& s : xs)
-            items.values.push_back(stringValue(s));
-        listOf(name, "System.String", std::move(items), xs.size());
+    void strList(std::string_view name, std::vector<std::string>& xs) {
+        if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName("System.String"));
+        refer(&Emit::listOf<std::vector<std::string>, &Emit::stringArray<std::vector<std::string>>>, &xs,
+              "System.String");
     }
     template <class T, size_t N>
-    void objArray(const std::string& name, const char* element, std::array<T, N>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::ClassArray;
-        items.className = element;
-        for (T& x : xs)
-            items.values.push_back(nodeValue(object(element, x)));
-        const int a = add(std::move(items));
-        member(name, typeOf(BinaryType::Class, Prim::Int32, std::string(element) + "[]"), nodeValue(a));
+    void objArray(std::string_view name, const char* element, std::array<T, N>& xs) {
+        if (layout) return layout->add(name, BinaryType::Class, Prim::Int32, std::string(element) + "[]");
+        refer(&Emit::classArray<std::array<T, N>, &Emit::object<T>>, &xs, element);
     }
-    template <size_t N> void strArray(const std::string& name, std::array<std::string, N>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::StringArray;
-        for (const std::string& s : xs)
-            items.values.push_back(stringValue(s));
-        member(name, typeOf(BinaryType::StringArray), nodeValue(add(std::move(items))));
+    template <size_t N> void strArray(std::string_view name, std::array<std::string, N>& xs) {
+        if (layout) return layout->add(name, BinaryType::StringArray);
+        refer(&Emit::stringArray<std::array<std::string, N>>, &xs, nullptr);
     }
-    template <size_t N> void intArray(const std::string& name, std::array<int, N>& xs) {
-        nrbf::Node items;
-        items.kind = nrbf::Node::Kind::PrimitiveArray;
-        items.elementPrim = Prim::Int32;
+    template <size_t N> void intArray(std::string_view name, std::array<int, N>& xs) {
+        if (layout) return layout->add(name, BinaryType::PrimitiveArray, Prim::Int32);
+        refer(&Emit::intArray<N>, &xs, nullptr);
+    }
+
+    // ---- Objects written after the one that refers to them ----
+
+    template <class T> static void object(Emit& e, const Job& j) {
+        T& x = *static_cast<T*>(j.what);
+        e.record(j.element, false, j.id, [&](Emit& sub) { CloudSaveManager::fields(sub, x); });
+    }
+    static void medal(Emit& e, const Job& j) {
+        Medal& m = *static_cast<Medal*>(j.what);
+        const std::string_view kind =
+            !m.kindName.empty() ? std::string_view(m.kindName) : Medal::kindOf(m.nama);
+        e.record(kind, false, j.id, [&](Emit& sub) { CloudSaveManager::fields(sub, m, kind != "Medal"); });
+    }
+    // A generic list: its item array (exactly as long as the list), count and version.
+    template <class C, void (*Items)(Emit&, const Job&)> static void listOf(Emit& e, const Job& j) {
+        C& xs = *static_cast<C*>(j.what);
+        const bool strings = std::string_view(j.element) == "System.String";
+        e.record(listName(j.element), true, j.id, [&](Emit& sub) {
+            if (sub.layout) {
+                if (strings)
+                    sub.layout->add("_items", BinaryType::StringArray);
+                else
+                    sub.layout->add("_items", BinaryType::Class, Prim::Int32, std::string(j.element) + "[]");
+            } else {
+                sub.refer(Items, &xs, j.element);
+            }
+            sub.i32("_size", static_cast<int32_t>(xs.size()));
+            sub.i32("_version", static_cast<int32_t>(xs.size()));
+        });
+    }
+    template <class C, void (*Element)(Emit&, const Job&)> static void classArray(Emit& e, const Job& j) {
+        C& xs = *static_cast<C*>(j.what);
+        nrbf::Out& o = e.s.out;
+        o.u8(nrbf::BinaryArray);
+        o.i32(j.id);
+        o.u8(0); // single
+        o.i32(1);
+        o.i32(static_cast<int32_t>(xs.size()));
+        o.u8(static_cast<uint8_t>(BinaryType::Class));
+        o.str(j.element);
+        o.i32(kLibraryId);
+        for (auto& x : xs)
+            e.refer(Element, &x, j.element);
+    }
+    template <class C> static void stringArray(Emit& e, const Job& j) {
+        const C& xs = *static_cast<const C*>(j.what);
+        e.s.out.u8(nrbf::ArraySingleString);
+        e.s.out.i32(j.id);
+        e.s.out.i32(static_cast<int32_t>(xs.size()));
+        for (const std::string& x : xs)
+            e.string(x);
+    }
+    template <size_t N> static void intArray(Emit& e, const Job& j) {
+        const auto& xs = *static_cast<const std::array<int, N>*>(j.what);
+        nrbf::Out& o = e.s.out;
+        o.u8(nrbf::ArraySinglePrimitive);
+        o.i32(j.id);
+        o.i32(static_cast<int32_t>(N));
+        o.u8(static_cast<uint8_t>(Prim::Int32));
         for (int x : xs)
-            items.values.push_back(primValue(Prim::Int32, x));
-        member(name, typeOf(BinaryType::PrimitiveArray, Prim::Int32), nodeValue(add(std::move(items))));
+            o.i32(x);
     }
 };
 
 std::vector<uint8_t> CloudSaveManager::ToBytes(const PlayerDatabase& what) {
-    nrbf::Graph g;
+    Emit::State s;
+    s.jobs.reserve(1024);
+    nrbf::Out& o = s.out;
+    o.u8(nrbf::SerializedStreamHeader);
+    o.i32(1); // the root's id
+    o.i32(-1);
+    o.i32(1);
+    o.i32(0);
+    o.u8(nrbf::BinaryLibrary);
+    o.i32(kLibraryId);
+    o.str(kLibrary);
     // The field lists are shared with the reader, which fills the record; writing only reads it.
-    PlayerDatabase& record = const_cast<PlayerDatabase&>(what);
-    Emit root{g, 0};
-    root.addClass("PlayerDatabase");
-    g.root = 0;
-    fields(root, record);
-    return nrbf::write(g, kLibrary);
+    s.jobs.push_back(
+        {&Emit::object<PlayerDatabase>, const_cast<PlayerDatabase*>(&what), "PlayerDatabase", s.nextId++});
+    Emit root{s};
+    for (size_t i = 0; i < s.jobs.size(); ++i) {
+        const Emit::Job j = s.jobs[i];
+        j.write(root, j);
+    }
+    o.u8(nrbf::MessageEnd);
+    return o.take();
 }

@@ -1,33 +1,14 @@
 #include "services/Nrbf.h"
 
-#include <bit>
+#include <algorithm>
+#include <climits>
 #include <cstring>
-#include <deque>
-#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace nrbf {
 
 namespace {
-
-enum Record : uint8_t {
-    SerializedStreamHeader = 0,
-    ClassWithId = 1,
-    SystemClassWithMembersAndTypes = 4,
-    ClassWithMembersAndTypes = 5,
-    BinaryObjectString = 6,
-    BinaryArray = 7,
-    MemberReference = 9,
-    ObjectNull = 10,
-    MessageEnd = 11,
-    BinaryLibrary = 12,
-    ObjectNullMultiple256 = 13,
-    ObjectNullMultiple = 14,
-    ArraySinglePrimitive = 15,
-    ArraySingleString = 17,
-};
-
-constexpr int32_t kLibraryId = 2;
 
 size_t primSize(Prim p) {
     switch (p) {
@@ -47,190 +28,54 @@ bool knownPrim(uint8_t p) {
     return p == 1 || p == 6 || p == 8 || p == 9 || p == 11;
 }
 
-// ---- Writing ----
-
-class Writer {
-  public:
-    Writer(const Graph& g, const std::string& library) : g_(g), library_(library) {}
-
-    std::vector<uint8_t> run() {
-        u8(SerializedStreamHeader);
-        i32(1);
-        i32(-1);
-        i32(1);
-        i32(0);
-        u8(BinaryLibrary);
-        i32(kLibraryId);
-        str(library_);
-        idOf(g_.root);
-        while (!queue_.empty()) {
-            const int n = queue_.front();
-            queue_.pop_front();
-            node(n, ids_[n]);
-        }
-        u8(MessageEnd);
-        return std::move(out_);
-    }
-
-  private:
-    void u8(uint8_t v) { out_.push_back(v); }
-    void i32(int32_t v) { raw(&v, 4); }
-    void raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        out_.insert(out_.end(), b, b + n);
-    }
-    void str(const std::string& s) {
-        uint32_t n = static_cast<uint32_t>(s.size());
-        do {
-            uint8_t b = n & 0x7f;
-            n >>= 7;
-            if (n) b |= 0x80;
-            u8(b);
-        } while (n);
-        raw(s.data(), s.size());
-    }
-    void prim(const Value& v, Prim p) {
-        switch (p) {
-        case Prim::Boolean:
-            u8(v.i ? 1 : 0);
-            break;
-        case Prim::Int32:
-            i32(static_cast<int32_t>(v.i));
-            break;
-        case Prim::Int64: {
-            int64_t x = v.i;
-            raw(&x, 8);
-            break;
-        }
-        case Prim::Single: {
-            float f = static_cast<float>(v.d);
-            raw(&f, 4);
-            break;
-        }
-        case Prim::Double:
-            raw(&v.d, 8);
-            break;
-        }
-    }
-    int32_t idOf(int n) {
-        auto [it, added] = ids_.emplace(n, nextId_);
-        if (added) {
-            ++nextId_;
-            queue_.push_back(n);
-        }
-        return it->second;
-    }
-    void string(const std::string& s) {
-        u8(BinaryObjectString);
-        i32(nextId_++);
-        str(s);
-    }
-    // A member or element that is not a primitive: null, a string, a value written here, or a reference.
-    void object(const Value& v) {
-        if (v.kind == Value::Kind::Null || (v.kind == Value::Kind::Node && v.node < 0)) return u8(ObjectNull);
-        if (v.kind == Value::Kind::String) return string(v.s);
-        if (g_.nodes[v.node].inlined) return node(v.node, -(nextInline_++));
-        u8(MemberReference);
-        i32(idOf(v.node));
-    }
-    void node(int n, int32_t id) {
-        const Node& x = g_.nodes[n];
-        switch (x.kind) {
-        case Node::Kind::Class:
-            return classRecord(x, id);
-        case Node::Kind::PrimitiveArray:
-            u8(ArraySinglePrimitive);
-            i32(id);
-            i32(static_cast<int32_t>(x.values.size()));
-            u8(static_cast<uint8_t>(x.elementPrim));
-            for (const Value& v : x.values)
-                prim(v, x.elementPrim);
-            return;
-        case Node::Kind::StringArray:
-            u8(ArraySingleString);
-            i32(id);
-            i32(static_cast<int32_t>(x.values.size()));
-            for (const Value& v : x.values)
-                object(v);
-            return;
-        case Node::Kind::ClassArray:
-            u8(BinaryArray);
-            i32(id);
-            u8(0); // single
-            i32(1);
-            i32(static_cast<int32_t>(x.values.size()));
-            u8(static_cast<uint8_t>(BinaryType::Class));
-            str(x.className);
-            i32(kLibraryId);
-            for (const Value& v : x.values)
-                object(v);
-            return;
-        }
-    }
-    void classRecord(const Node& x, int32_t id) {
-        auto seen = metadata_.find(x.className);
-        if (seen != metadata_.end()) {
-            u8(ClassWithId);
-            i32(id);
-            i32(seen->second);
-        } else {
-            metadata_.emplace(x.className, id);
-            u8(x.system ? SystemClassWithMembersAndTypes : ClassWithMembersAndTypes);
-            i32(id);
-            str(x.className);
-            i32(static_cast<int32_t>(x.members.size()));
-            for (const std::string& m : x.members)
-                str(m);
-            for (const MemberType& t : x.types)
-                u8(static_cast<uint8_t>(t.type));
-            for (const MemberType& t : x.types) {
-                if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray)
-                    u8(static_cast<uint8_t>(t.prim));
-                else if (t.type == BinaryType::SystemClass)
-                    str(t.className);
-                else if (t.type == BinaryType::Class) {
-                    str(t.className);
-                    i32(kLibraryId);
-                }
-            }
-            if (!x.system) i32(kLibraryId);
-        }
-        for (size_t i = 0; i < x.values.size(); ++i) {
-            if (x.types[i].type == BinaryType::Primitive)
-                prim(x.values[i], x.types[i].prim);
-            else
-                object(x.values[i]);
-        }
-    }
-
-    const Graph& g_;
-    const std::string& library_;
-    std::vector<uint8_t> out_;
-    std::map<int, int32_t> ids_;
-    std::deque<int> queue_;
-    std::map<std::string, int32_t> metadata_;
-    int32_t nextId_ = 1;
-    int32_t nextInline_ = 1;
-};
-
-// ---- Reading ----
-
 struct Bad : std::runtime_error {
     Bad() : std::runtime_error("bad stream") {}
 };
 
-struct ClassInfo {
-    std::string name;
-    bool system = false;
-    std::vector<std::string> members;
-    std::vector<MemberType> types;
+// What the stream's ids stand for, each id once: 0 for none. Ids up to the stream's size (which is
+// what a serializer numbers) sit in flat tables, grown as far as the largest one seen; others in a map.
+class IdTable {
+  public:
+    explicit IdTable(size_t dense) : dense_(dense) {}
+
+    int32_t get(int32_t id) const {
+        if (const int32_t* e = flat(id)) return *e;
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? 0 : it->second;
+    }
+    // False when the id is taken.
+    bool add(int32_t id, int32_t what) {
+        int32_t* e = flat(id);
+        if (!e && magnitude(id) <= dense_) {
+            std::vector<int32_t>& t = id >= 0 ? positive_ : negative_;
+            t.resize(std::min(std::max(magnitude(id) + 1, t.size() * 2), dense_ + 1), 0);
+            e = flat(id);
+        }
+        if (!e) return sparse_.emplace(id, what).second;
+        if (*e != 0) return false;
+        *e = what;
+        return true;
+    }
+
+  private:
+    static size_t magnitude(int32_t id) { return static_cast<size_t>(id >= 0 ? int64_t(id) : -int64_t(id)); }
+    int32_t* flat(int32_t id) {
+        std::vector<int32_t>& t = id >= 0 ? positive_ : negative_;
+        const size_t m = magnitude(id);
+        return m < t.size() ? &t[m] : nullptr;
+    }
+    const int32_t* flat(int32_t id) const { return const_cast<IdTable*>(this)->flat(id); }
+
+    size_t dense_;
+    std::vector<int32_t> positive_, negative_;
+    std::unordered_map<int32_t, int32_t> sparse_;
 };
 
 class Reader {
   public:
-    Reader(std::span<const uint8_t> b, const std::function<bool(const std::string&)>& allowed,
-           const Limits& l)
-        : b_(b), allowed_(allowed), l_(l) {}
+    Reader(std::span<const uint8_t> b, const std::function<bool(std::string_view)>& allowed, const Limits& l)
+        : b_(b), allowed_(allowed), l_(l), objects_(b.size() / 4), classes_(b.size() / 4),
+          libraries_(b.size() / 4) {}
 
     Graph run() {
         if (b_.size() > l_.maxBytes) throw Bad();
@@ -238,35 +83,37 @@ class Reader {
         const int32_t rootId = i32();
         i32(); // header id
         if (i32() != 1 || i32() != 0) throw Bad();
+        g_.nodes.reserve(std::min<size_t>(b_.size() / 32, 1u << 14));
+        g_.values.reserve(std::min<size_t>(b_.size() / 4, 1u << 16));
+        stack_.reserve(256);
         for (;;) {
             const uint8_t r = u8();
             if (r == MessageEnd) break;
             if (r == BinaryLibrary) {
                 const int32_t id = i32();
-                if (!libraries_.emplace(id, str()).second) throw Bad();
+                str();
+                if (!libraries_.add(id, 1)) throw Bad();
                 continue;
             }
             record(r, 0);
         }
         if (pos_ != b_.size()) throw Bad();
         // Every reference names an object of the stream.
-        for (Node& n : g_.nodes)
-            for (Value& v : n.values)
-                if (v.kind == Value::Kind::Node && v.node < -1) {
-                    const int32_t id = -(v.node + 2);
-                    if (auto text = strings_.find(id); text != strings_.end()) {
-                        v.kind = Value::Kind::String;
-                        v.s = text->second;
-                        v.node = -1;
-                        continue;
-                    }
-                    auto found = byId_.find(id);
-                    if (found == byId_.end()) throw Bad();
-                    v.node = found->second;
+        for (Value& v : g_.values)
+            if (v.kind == Value::Kind::Node && v.node < -1) {
+                const int32_t what = objects_.get(-(v.node + 2));
+                if (what < 0) {
+                    v.kind = Value::Kind::String;
+                    v.s = strings_[static_cast<size_t>(-what - 1)];
+                    v.node = -1;
+                    continue;
                 }
-        auto root = byId_.find(rootId);
-        if (root == byId_.end() || g_.nodes[root->second].kind != Node::Kind::Class) throw Bad();
-        g_.root = root->second;
+                if (what == 0) throw Bad();
+                v.node = what - 1;
+            }
+        const int32_t root = objects_.get(rootId);
+        if (root <= 0 || g_.nodes[static_cast<size_t>(root - 1)].kind != Node::Kind::Class) throw Bad();
+        g_.root = root - 1;
         return std::move(g_);
     }
 
@@ -288,7 +135,7 @@ class Reader {
         if (n < 0 || static_cast<size_t>(n) > l_.maxArrayLength) throw Bad();
         return static_cast<size_t>(n);
     }
-    std::string str() {
+    std::string_view str() {
         uint32_t n = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) throw Bad();
@@ -297,7 +144,7 @@ class Reader {
             if (!(b & 0x80)) break;
         }
         if (n > l_.maxStringBytes || b_.size() - pos_ < n) throw Bad();
-        std::string s(reinterpret_cast<const char*>(b_.data() + pos_), n);
+        std::string_view s(reinterpret_cast<const char*>(b_.data() + pos_), n);
         pos_ += n;
         return s;
     }
@@ -332,22 +179,28 @@ class Reader {
         }
         return v;
     }
-    std::string checked(std::string name) {
-        const std::string element = listElement(name);
-        if (!allowed_(element.empty() ? name : "List<" + element + ">")) throw Bad();
+    // A class name the caller allows; the names seen allowed are remembered.
+    std::string_view checked(std::string_view name) {
+        for (std::string_view seen : allowedSeen_)
+            if (seen == name) return name;
+        const std::string_view element = listElement(name);
+        const bool ok = element.empty() ? allowed_(name) : allowed_("List<" + std::string(element) + ">");
+        if (!ok) throw Bad();
+        if (allowedSeen_.size() < 64) allowedSeen_.push_back(name);
         return name;
     }
-    int newNode(int32_t id, Node n) {
+    bool library(int32_t id) const { return libraries_.get(id) != 0; }
+    // The node whose values are the last ones on the stack from `base`.
+    int newNode(int32_t id, Node n, size_t base) {
         if (g_.nodes.size() >= l_.maxNodes) throw Bad();
-        g_.nodes.push_back(std::move(n));
+        n.first = static_cast<uint32_t>(g_.values.size());
+        n.count = static_cast<uint32_t>(stack_.size() - base);
+        g_.values.insert(g_.values.end(), stack_.begin() + static_cast<ptrdiff_t>(base), stack_.end());
+        stack_.resize(base);
+        g_.nodes.push_back(n);
         const int index = static_cast<int>(g_.nodes.size()) - 1;
-        if (strings_.count(id) || !byId_.emplace(id, index).second) throw Bad();
+        if (!objects_.add(id, index + 1)) throw Bad();
         return index;
-    }
-    MemberType memberType(BinaryType t) {
-        MemberType m;
-        m.type = t;
-        return m;
     }
     // One record; gives the node it made (or -1 for a string written on its own).
     int record(uint8_t r, int depth) {
@@ -355,24 +208,26 @@ class Reader {
         switch (r) {
         case ClassWithId: {
             const int32_t id = i32();
-            auto meta = classes_.find(i32());
-            if (meta == classes_.end()) throw Bad();
-            return classValues(id, meta->second, depth);
+            const int32_t layout = classes_.get(i32());
+            if (layout == 0) throw Bad();
+            return classValues(id, layout - 1, depth);
         }
         case SystemClassWithMembersAndTypes:
         case ClassWithMembersAndTypes: {
             const int32_t id = i32();
-            ClassInfo info;
+            Layout info;
             info.system = r == SystemClassWithMembersAndTypes;
-            info.name = checked(str());
+            info.className = checked(str());
             const size_t members = count();
             if (members > l_.maxMembers) throw Bad();
+            info.members.reserve(members);
+            info.types.reserve(members);
             for (size_t i = 0; i < members; ++i)
                 info.members.push_back(str());
             for (size_t i = 0; i < members; ++i) {
                 const uint8_t t = u8();
                 if (t != 0 && t != 1 && t != 3 && t != 4 && t != 6 && t != 7) throw Bad();
-                info.types.push_back(memberType(static_cast<BinaryType>(t)));
+                info.types.emplace_back().type = static_cast<BinaryType>(t);
             }
             for (MemberType& t : info.types) {
                 if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray)
@@ -381,12 +236,14 @@ class Reader {
                     t.className = checked(str());
                 else if (t.type == BinaryType::Class) {
                     t.className = checked(str());
-                    if (!libraries_.count(i32())) throw Bad();
+                    if (!library(i32())) throw Bad();
                 }
             }
-            if (!info.system && !libraries_.count(i32())) throw Bad();
-            if (!classes_.emplace(id, info).second) throw Bad();
-            return classValues(id, classes_.at(id), depth);
+            if (!info.system && !library(i32())) throw Bad();
+            const int32_t layout = static_cast<int32_t>(g_.layouts.size());
+            if (!classes_.add(id, layout + 1)) throw Bad();
+            g_.layouts.push_back(std::move(info));
+            return classValues(id, layout, depth);
         }
         case BinaryObjectString: {
             const int32_t id = i32();
@@ -401,16 +258,18 @@ class Reader {
             n.elementPrim = primType();
             if ((b_.size() - pos_) / primSize(n.elementPrim) < length) throw Bad();
             budget(length);
+            const size_t base = stack_.size();
             for (size_t i = 0; i < length; ++i)
-                n.values.push_back(prim(n.elementPrim));
-            return newNode(id, std::move(n));
+                stack_.push_back(prim(n.elementPrim));
+            return newNode(id, n, base);
         }
         case ArraySingleString: {
             const int32_t id = i32();
             Node n;
             n.kind = Node::Kind::StringArray;
-            elements(n, count(), depth, true);
-            return newNode(id, std::move(n));
+            const size_t base = stack_.size();
+            elements(count(), depth, true);
+            return newNode(id, n, base);
         }
         case BinaryArray: {
             const int32_t id = i32();
@@ -420,9 +279,10 @@ class Reader {
             Node n;
             n.kind = Node::Kind::ClassArray;
             n.className = checked(str());
-            if (!libraries_.count(i32())) throw Bad();
-            elements(n, length, depth, false);
-            return newNode(id, std::move(n));
+            if (!library(i32())) throw Bad();
+            const size_t base = stack_.size();
+            elements(length, depth, false);
+            return newNode(id, n, base);
         }
         default:
             throw Bad();
@@ -433,18 +293,22 @@ class Reader {
         values_ += n;
         if (values_ > l_.maxValues) throw Bad();
     }
-    void elements(Node& n, size_t length, int depth, bool strings) {
+    // `length` elements onto the stack.
+    void elements(size_t length, int depth, bool strings) {
         budget(length);
-        while (n.values.size() < length) {
+        const size_t end = stack_.size() + length;
+        while (stack_.size() < end) {
             const uint8_t r = u8();
             if (r == ObjectNull) {
-                n.values.emplace_back();
+                stack_.emplace_back();
             } else if (r == ObjectNullMultiple256 || r == ObjectNullMultiple) {
                 const size_t nulls = r == ObjectNullMultiple256 ? u8() : count();
-                if (nulls == 0 || nulls > length - n.values.size()) throw Bad();
-                n.values.resize(n.values.size() + nulls);
+                if (nulls == 0 || nulls > end - stack_.size()) throw Bad();
+                stack_.resize(stack_.size() + nulls);
             } else {
-                n.values.push_back(objectValue(r, depth, strings));
+                // Read first: a nested record pushes and takes back its own values.
+                const Value v = objectValue(r, depth, strings);
+                stack_.push_back(v);
             }
         }
     }
@@ -463,73 +327,70 @@ class Reader {
             const int32_t id = i32();
             v.kind = Value::Kind::Node;
             // Resolved once everything is read: the object may come later in the stream.
-            if (id <= 0) throw Bad();
-            v.node = -(id + 2);
-            if (v.node >= -1) throw Bad();
+            if (id <= 0 || id == INT32_MAX) throw Bad();
+            v.node = static_cast<int32_t>(-(int64_t(id) + 2));
             return v;
         }
         if (stringOnly) throw Bad();
         if (r == ClassWithId || r == ClassWithMembersAndTypes || r == SystemClassWithMembersAndTypes) {
             const int n = record(r, depth + 1);
-            g_.nodes[n].inlined = true;
+            g_.nodes[static_cast<size_t>(n)].inlined = true;
             v.kind = Value::Kind::Node;
             v.node = n;
             return v;
         }
         throw Bad();
     }
-    void addString(int32_t id, const std::string& text) {
-        if (byId_.count(id) || !strings_.emplace(id, text).second) throw Bad();
-        if (strings_.size() > l_.maxNodes) throw Bad();
+    void addString(int32_t id, std::string_view text) {
+        if (strings_.size() >= l_.maxNodes) throw Bad();
+        strings_.push_back(text);
+        if (!objects_.add(id, -static_cast<int32_t>(strings_.size()))) throw Bad();
     }
-    int classValues(int32_t id, const ClassInfo& info, int depth) {
+    int classValues(int32_t id, int32_t layout, int depth) {
+        const Layout& info = g_.layouts[static_cast<size_t>(layout)];
         Node n;
         n.kind = Node::Kind::Class;
-        n.className = info.name;
+        n.className = info.className;
         n.system = info.system;
-        n.members = info.members;
-        n.types = info.types;
+        n.layout = layout;
         budget(info.types.size());
+        const size_t base = stack_.size();
         for (const MemberType& t : info.types) {
             if (t.type == BinaryType::Primitive) {
-                n.values.push_back(prim(t.prim));
+                stack_.push_back(prim(t.prim));
                 continue;
             }
-            n.values.push_back(objectValue(u8(), depth, t.type == BinaryType::String));
+            const Value v = objectValue(u8(), depth, t.type == BinaryType::String);
+            stack_.push_back(v);
         }
-        return newNode(id, std::move(n));
+        return newNode(id, n, base);
     }
 
     std::span<const uint8_t> b_;
-    const std::function<bool(const std::string&)>& allowed_;
+    const std::function<bool(std::string_view)>& allowed_;
     const Limits& l_;
     size_t pos_ = 0;
     Graph g_;
-    std::map<int32_t, int> byId_;
-    std::map<int32_t, ClassInfo> classes_;
-    std::map<int32_t, std::string> libraries_;
-    std::map<int32_t, std::string> strings_;
+    std::vector<Value> stack_; // values of the records being read, innermost last
+    IdTable objects_;          // node index + 1, or -(string index + 1)
+    IdTable classes_;          // layout index + 1 of the record that listed a class's members
+    IdTable libraries_;
+    std::vector<std::string_view> strings_;
+    std::vector<std::string_view> allowedSeen_;
     size_t values_ = 0;
 };
 
 } // namespace
 
-std::string listElement(const std::string& name) {
-    static const std::string prefix = "System.Collections.Generic.List`1[[";
-    if (name.compare(0, prefix.size(), prefix) != 0 || name.size() < prefix.size() + 2 ||
-        name.compare(name.size() - 2, 2, "]]") != 0)
-        return "";
-    const std::string inner = name.substr(prefix.size(), name.size() - prefix.size() - 2);
-    const size_t comma = inner.find(',');
-    return inner.substr(0, comma);
-}
-
-std::vector<uint8_t> write(const Graph& graph, const std::string& libraryName) {
-    return Writer(graph, libraryName).run();
+std::string_view listElement(std::string_view name) {
+    constexpr std::string_view prefix = "System.Collections.Generic.List`1[[";
+    if (!name.starts_with(prefix) || name.size() < prefix.size() + 2 || !name.ends_with("]]")) return "";
+    const std::string_view inner = name.substr(prefix.size(), name.size() - prefix.size() - 2);
+    return inner.substr(0, inner.find(','));
 }
 
 std::optional<Graph> read(std::span<const uint8_t> bytes,
-                          const std::function<bool(const std::string&)>& allowed, const Limits& limits) {
+                          const std::function<bool(std::string_view)>& allowed, const Limits& limits) {
     try {
         return Reader(bytes, allowed, limits).run();
     } catch (const Bad&) {
