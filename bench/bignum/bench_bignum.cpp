@@ -23,7 +23,9 @@ struct Category {
 };
 
 std::vector<Category> loadCategories() {
-    std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "values.json";
+    // From the source tree (not __FILE__, which a compiler cache may leave relative to the build folder).
+    std::filesystem::path path =
+        std::filesystem::path(TESSARINE_SOURCE_DIR) / "bench" / "bignum" / "values.json";
     if (const char* env = std::getenv("BIGNUM_VALUES")) path = env;
     std::ifstream in(path);
     if (!in) {

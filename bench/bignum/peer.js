@@ -62,16 +62,23 @@ if (process.argv[2]) {
 
 const goals = { add: 5, mul: 5, cmp: 5, gold: 5, print: 2, sub: 1, div: 1, pow: 1 };
 const fmt = x => (x === undefined ? '-' : (x / 1e6).toFixed(1) + 'M');
-const rows = [['operation', 'C++ ops/s', 'peer ops/s', 'C++ / peer', 'goal']];
+const rows = [['operation', 'C++ ops/s', 'peer ops/s', 'C++ / peer', 'goal', '']];
+const short = [];
 for (const name of Object.keys(peer)) {
   const op = name.split('/')[0];
   const mine = ours[name];
-  rows.push([name, fmt(mine), fmt(peer[name]), mine === undefined ? '-' : (mine / peer[name]).toFixed(1) + 'x',
-             goals[op] ? '>= ' + goals[op] + 'x' : '']);
+  const ratio = mine === undefined ? undefined : mine / peer[name];
+  const missed = ratio !== undefined && goals[op] && ratio < goals[op];
+  if (missed) short.push(name);
+  rows.push([name, fmt(mine), fmt(peer[name]), ratio === undefined ? '-' : ratio.toFixed(1) + 'x',
+             goals[op] ? '>= ' + goals[op] + 'x' : '', missed ? 'short' : '']);
 }
 const widths = rows[0].map((_, i) => Math.max(...rows.map(r => r[i].length)));
 console.log('\nBig numbers: this game (C++) against break_infinity.js ' +
             require(path.join(__dirname, '..', 'node_modules', 'break_infinity.js', 'package.json')).version +
             ' under node ' + process.version);
-for (const r of rows) console.log(r.map((x, i) => (i === 0 ? x.padEnd(widths[i]) : x.padStart(widths[i]))).join('  '));
+for (const r of rows) console.log(r.map((x, i) => (i === 0 ? x.padEnd(widths[i]) : x.padStart(widths[i]))).join('  ').trimEnd());
+if (Object.keys(ours).length) {
+  console.log(short.length ? 'Short of the goal in this run: ' + short.join(', ') : 'Every goal met in this run.');
+}
 if (sink === 42) console.log(''); // reads the sink once

@@ -159,6 +159,19 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
         return raw(v, static_cast<int32_t>(kMaxZeroCount)); // NaN stays NaN
     }
     if (zc < INT32_MIN) zc = INT32_MIN; // the divisions take any finite mantissa to zero anyway
+    if (v < 0 && zc > 0) {
+        // A negative amount moves its whole exponent into the mantissa (what normalization does
+        // for it): one rounded multiplication by 10 per unit, as the rounding of the result depends
+        // on each. Minus infinity no longer changes, so the walk looks for it every few steps only.
+        int64_t k = zc;
+        for (; k >= 8; k -= 8) {
+            v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10;
+            if (v == -kInf) return raw(v, 0);
+        }
+        for (; k > 0; --k)
+            v *= 10;
+        return raw(v, 0);
+    }
     if (zc >= 0 && zc % 3 == 0 && v > 1e9 && v <= DBL_MAX) {
         // The passes of normalization here only divide by 1e9 and add 9 until the mantissa is at
         // most 1e9 (each quotient stays at least 1, the exponent a multiple of 3).
@@ -175,7 +188,7 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
 }
 
 // Group counts of mantissas of 1e12 and more, or not finite: the length of the grouped text.
-int64_t double_vintrel_detail::groupCountSlow(const double_vintrel& x) {
+int64_t double_vintrel_detail::groupCountSlow(double_vintrel x) {
     if (!std::isfinite(x._Value))
         return INT32_MAX; // an infinite or NaN mantissa outweighs every finite value
     return (static_cast<int64_t>(NumberFormat::n0(x._Value).size()) + x._ZeroCount) / 3;
@@ -185,7 +198,7 @@ int64_t double_vintrel_detail::groupCountSlow(const double_vintrel& x) {
 // 10^28, so the aligned difference has the sign of the subtraction's result (the larger operand,
 // or the negated b), and normalization never changes a sign: the inline comparison needs neither
 // group counts nor normalization. The rest takes the subtraction itself.
-double double_vintrel_detail::differenceSignSlow(const double_vintrel& a, const double_vintrel& b) {
+double double_vintrel_detail::differenceSignSlow(double_vintrel a, double_vintrel b) {
     return (a - b)._Value;
 }
 
@@ -394,7 +407,14 @@ void double_vintrel::DebugPrint() const {
                         "  || _Zero = " + std::to_string(_ZeroCount));
 }
 
-double_vintrel double_vintrel_detail::subtractSlow(const double_vintrel& a, const double_vintrel& b) {
+double_vintrel double_vintrel_detail::addSlow(double_vintrel a, double_vintrel b) {
+    const int64_t ga = groupCount(a), gb = groupCount(b);
+    if (ga - gb > 8) return a;
+    if (gb - ga > 8) return b;
+    return aligned(a, b, [](double x, double y) { return x + y; });
+}
+
+double_vintrel double_vintrel_detail::subtractSlow(double_vintrel a, double_vintrel b) {
     const int64_t ga = groupCount(a), gb = groupCount(b);
     const int64_t diff = ga > gb ? ga - gb : gb - ga;
     if (diff < 12) return aligned(a, b, [](double x, double y) { return x - y; });

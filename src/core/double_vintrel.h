@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -129,7 +130,7 @@ inline constexpr int8_t log10Pow2[40] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 
 
 // The group count, read off the magnitude for mantissas below 1e12 (the digit count of the rounded
 // mantissa and its separators) without writing any text.
-int64_t groupCountSlow(const double_vintrel& x);
+[[gnu::cold]] int64_t groupCountSlow(double_vintrel x);
 inline int64_t groupCount(const double_vintrel& x) {
     const double v = x._Value;
     const double a = v < 0 ? -v : v;
@@ -156,18 +157,29 @@ inline double_vintrel settle(double v, int64_t zc) {
     return settleSlow(v, zc);
 }
 
-// A normalized positive value: mantissa 1 to 1e9, exponent a non-negative multiple of 3.
-inline bool normalShape(const double_vintrel& x) {
-    return x._Value >= 1 && x._Value <= 1e9 && x._ZeroCount >= 0 && x._ZeroCount % 3 == 0;
+// Both values normalized and positive: mantissas 1 to 1e9, exponents non-negative multiples of 3.
+// One test for the pair: a positive double's bits grow with its value (negative values and NaN
+// fall outside the range), and z * (1/3 mod 2^32) is z / 3 exactly for the multiples of 3 in
+// 0..INT32_MAX and larger than a third of that range for every other 32-bit pattern.
+inline bool normalPair(const double_vintrel& a, const double_vintrel& b) {
+    constexpr uint64_t one = std::bit_cast<uint64_t>(1.0), span = std::bit_cast<uint64_t>(1e9) - one;
+    const uint64_t ma = std::bit_cast<uint64_t>(a._Value) - one, mb = std::bit_cast<uint64_t>(b._Value) - one;
+    const uint32_t qa = static_cast<uint32_t>(a._ZeroCount) * 0xAAAAAAABu;
+    const uint32_t qb = static_cast<uint32_t>(b._ZeroCount) * 0xAAAAAAABu;
+    return (ma > mb ? ma : mb) <= span && (qa > qb ? qa : qb) <= 0x2AAAAAAAu;
 }
-// groupCount of such a value: the exponent's groups and those of the mantissa's text (1 to 10 digits
-// with their separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four), by comparisons.
-inline int32_t groupCountNormal(const double_vintrel& x) {
-    const double v = x._Value;
-    return x._ZeroCount / 3 + (v >= roundsToDigits[2]) + (v >= roundsToDigits[4]) + (v >= roundsToDigits[6]) +
+// The groups of a normalized mantissa's text beyond its exponent's (1 to 10 digits with their
+// separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four), by comparisons.
+inline int32_t mantissaGroups(double v) {
+    return (v >= roundsToDigits[2]) + (v >= roundsToDigits[4]) + (v >= roundsToDigits[6]) +
            (v >= roundsToDigits[9]);
 }
-// settle of a positive finite mantissa of at most 1e53 at a non-negative multiple-of-3 exponent: the
+// Three times the difference of the group counts of a normalized pair: the exponent distance d and
+// the mantissas' groups, without dividing.
+inline int64_t groupDistance3(const double_vintrel& a, const double_vintrel& b, int64_t d) {
+    return d + 3 * (mantissaGroups(a._Value) - mantissaGroups(b._Value));
+}
+// settle of a positive finite mantissa of at most 1e57 at a non-negative multiple-of-3 exponent: the
 // passes of normalization only divide by 1e9 (as settleSlow does for this shape).
 inline double_vintrel settleNormal(double v, int64_t zc) {
     if (zc > 2147483600) return settleSlow(v, zc); // may pass the largest exponent
@@ -184,17 +196,22 @@ inline double_vintrel settleNormal(double v, int64_t zc) {
 // Finite, no negative exponent, a mantissa of at least 1 above exponent 0, and below the sizes
 // only a negative amount at exponent 0 reaches.
 inline bool usualShape(double v, int32_t z) {
-    const double a = v < 0 ? -v : v;
-    return a < 1e90 && z >= 0 && (z == 0 || a >= 1);
+    return std::fabs(v) < 1e90 && z >= 0 && (z == 0 || v >= 1);
 }
 
 // The sign of a - b as the subtraction gives it.
-double differenceSignSlow(const double_vintrel& a, const double_vintrel& b);
+[[gnu::cold]] double differenceSignSlow(double_vintrel a, double_vintrel b);
 inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
+    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+    if (normalPair(a, b)) {
+        // 12 or more units apart, the aligned larger side is at least 1e12 against at most 1e9
+        // (whether or not the subtraction aligns at all, it keeps that sign).
+        if (d >= 0) return d < 12 ? a._Value * alignFactor[d] - b._Value : 1.0;
+        return d > -12 ? a._Value - b._Value * alignFactor[-d] : -1.0;
+    }
     // One exponent (not negative): the aligned difference is the difference of the mantissas.
-    if (a._ZeroCount == b._ZeroCount && a._ZeroCount >= 0) return a._Value - b._Value;
+    if (d == 0 && a._ZeroCount >= 0) return a._Value - b._Value;
     if (usualShape(a._Value, a._ZeroCount) && usualShape(b._Value, b._ZeroCount)) {
-        const int32_t d = a._ZeroCount - b._ZeroCount;
         if (d >= 0 && d < 309) return a._Value * alignFactor[d] - b._Value;
         if (d < 0 && d > -309) return a._Value - b._Value * alignFactor[-d];
     }
@@ -202,14 +219,29 @@ inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
 }
 
 // Differences of every shape the inline one leaves (double_vintrel.cpp).
-double_vintrel subtractSlow(const double_vintrel& a, const double_vintrel& b);
+[[gnu::cold]] double_vintrel subtractSlow(double_vintrel a, double_vintrel b);
+// Sums of every shape the inline one leaves.
+[[gnu::cold]] double_vintrel addSlow(double_vintrel a, double_vintrel b);
 
 } // namespace double_vintrel_detail
 
 inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
     using namespace double_vintrel_detail;
-    const double x = a._Value < 0 ? -a._Value : a._Value;
-    const double y = b._Value < 0 ? -b._Value : b._Value;
+    if (normalPair(a, b)) {
+        // More than 8 groups apart the larger operand is the sum: from 39 units apart always (the
+        // mantissas' groups differ by at most 4), else as the group counts say.
+        const int32_t d = a._ZeroCount - b._ZeroCount;
+        if (d == 0) return settleNormal(a._Value + b._Value, a._ZeroCount);
+        if (d > 36) return a;
+        if (d < -36) return b;
+        const int64_t g3 = groupDistance3(a, b, d);
+        if (g3 > 24) return a;
+        if (g3 < -24) return b;
+        // At most 36 units apart: the aligned sum is finite and at most 1e45, normalization only divides.
+        if (d > 0) return settleNormal(a._Value * alignFactor[d] + b._Value, b._ZeroCount);
+        return settleNormal(a._Value + b._Value * alignFactor[-d], a._ZeroCount);
+    }
+    const double x = std::fabs(a._Value), y = std::fabs(b._Value);
     if (x < 1e12 && y < 1e12) {
         // Texts of such mantissas are 1 to 18 characters long: up to 7 exponent units apart the group
         // counts differ by at most 8 (the sum is aligned), from 44 units apart by 9 or more.
@@ -223,46 +255,18 @@ inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b
             if (d < 0) bv *= alignFactor[-d];
             return settle(av + bv, d > 0 ? b._ZeroCount : a._ZeroCount);
         }
-        if (normalShape(a) && normalShape(b)) {
-            const int32_t ga = groupCountNormal(a), gb = groupCountNormal(b);
-            if (ga - gb > 8) return a;
-            if (gb - ga > 8) return b;
-            // 8 to 43 units apart: the aligned sum is finite and at most 1e53, normalization only divides.
-            double v;
-            int32_t zc;
-            if (d > 0) {
-                v = a._Value * alignFactor[d] + b._Value;
-                zc = b._ZeroCount;
-            } else {
-                v = a._Value + b._Value * alignFactor[-d];
-                zc = a._ZeroCount;
-            }
-            return settleNormal(v, zc);
-        }
     }
-    const int64_t ga = groupCount(a), gb = groupCount(b);
-    if (ga - gb > 8) return a;
-    if (gb - ga > 8) return b;
-    double av = a._Value, bv = b._Value;
-    int64_t zc = a._ZeroCount;
-    const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-    if (d > 0) {
-        av *= alignmentFactor(d);
-        zc = b._ZeroCount;
-    } else if (d < 0) {
-        bv *= alignmentFactor(-d);
-    }
-    return settle(av + bv, zc);
+    return addSlow(a, b);
 }
 
 inline double_vintrel operator-(const double_vintrel& a, const double_vintrel& b) {
     using namespace double_vintrel_detail;
-    if (normalShape(a) && normalShape(b)) {
+    if (normalPair(a, b)) {
         // Fewer than 12 groups apart: the aligned difference, normalized; its exponents stay under 48
         // units apart. A result of at least 1 needs only the divisions.
-        const int32_t ga = groupCountNormal(a), gb = groupCountNormal(b);
-        if (ga - gb < 12 && gb - ga < 12) {
-            const int32_t d = a._ZeroCount - b._ZeroCount;
+        const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        const int64_t g3 = groupDistance3(a, b, d);
+        if (g3 < 36 && g3 > -36) {
             double av = a._Value, bv = b._Value;
             int32_t zc = a._ZeroCount;
             if (d > 0) {
@@ -274,7 +278,7 @@ inline double_vintrel operator-(const double_vintrel& a, const double_vintrel& b
             const double v = av - bv;
             return v >= 1 ? settleNormal(v, zc) : settle(v, zc);
         }
-        if (ga > gb) return a;
+        if (g3 > 0) return a;
     }
     return subtractSlow(a, b);
 }
