@@ -62,11 +62,13 @@ class Component : public Object {
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    // The base steps of the two per-frame passes note that the component has none of its own, so the
+    // runtime stops calling them.
+    virtual void onUpdate() { noUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onPause(bool /*paused*/) {}
-    virtual void onGui() {}
+    virtual void onGui() { noGui_ = true; }
     virtual void onApplicationQuit() {}
 
     // Lifecycle state, for the runtime and for tests.
@@ -83,6 +85,8 @@ class Component : public Object {
     bool creationQueued_ = false;
     bool live_ = false; // onEnable delivered and no onDisable since
     bool startQueued_ = false;
+    bool noUpdate_ = false;
+    bool noGui_ = false;
     size_t registryIndex_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -64,6 +65,8 @@ Runtime::~Runtime() {
     pendingStarts_.clear();
     pendingCreation_.clear();
     components_.clear();
+    inUpdate_.words.clear();
+    inGui_.words.clear();
     roots_.clear();
     if (currentRuntime == this) currentRuntime = previous_;
 }
@@ -127,6 +130,26 @@ SceneObject* Runtime::findObject(std::string_view name, bool includeInactive) co
 void Runtime::registerComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    refreshPasses(c);
+}
+
+void Runtime::refreshPasses(const Component* c) {
+    const size_t i = c->registryIndex_;
+    if (i >= components_.size() || components_[i] != c) return;
+    const bool running = c->live_ && c->started_;
+    inUpdate_.set(i, running && !c->noUpdate_);
+    inGui_.set(i, running && !c->noGui_);
+}
+
+size_t Runtime::PassBits::next(size_t i, size_t end) const {
+    while (i < end) {
+        const size_t w = i / 64;
+        if (w >= words.size()) return end;
+        const uint64_t rest = words[w] & (~uint64_t{0} << (i % 64));
+        if (rest) return std::min(end, w * 64 + static_cast<size_t>(std::countr_zero(rest)));
+        i = (w + 1) * 64;
+    }
+    return end;
 }
 
 void Runtime::activateComponent(Component* c) {
@@ -144,6 +167,7 @@ void Runtime::activateComponent(Component* c) {
     }
     if (c->alive() && !c->live_ && c->enabled_ && c->object_->activeInHierarchy()) {
         c->live_ = true;
+        refreshPasses(c);
         // Only components that became active wait for their start step: a long list of pooled, inactive
         // objects costs nothing per frame.
         if (!c->started_ && !c->startQueued_) {
@@ -157,6 +181,7 @@ void Runtime::activateComponent(Component* c) {
 void Runtime::deactivateComponent(Component* c) {
     if (c->live_) {
         c->live_ = false;
+        refreshPasses(c);
         c->onDisable();
     }
 }
@@ -199,6 +224,8 @@ void Runtime::destroyNow(SceneObject* object) {
     for (SceneObject* o : subtree) {
         for (auto& c : o->components_) {
             if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
+                inUpdate_.set(c->registryIndex_, false);
+                inGui_.set(c->registryIndex_, false);
                 components_[c->registryIndex_] = nullptr;
                 componentsHaveHoles_ = true;
             }
@@ -235,6 +262,10 @@ void Runtime::flushDestroyed() {
             components_[w++] = components_[r];
         }
         components_.resize(w);
+        inUpdate_.words.assign((w + 63) / 64, 0);
+        inGui_.words.assign((w + 63) / 64, 0);
+        for (const Component* c : components_)
+            refreshPasses(c);
         componentsHaveHoles_ = false;
     }
     std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner; });
@@ -305,27 +336,33 @@ void Runtime::runPendingStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue; // deactivated again before starting: queued anew when active
         c->started_ = true;
+        refreshPasses(c);
         c->onStart();
     }
     pendingStarts_.clear();
 }
 
-void Runtime::runUpdates() {
+// Visits the components of a pass in registry order. The bits only narrow the search: each component is
+// checked as it is reached, so one disabled or destroyed by an earlier step of the pass is skipped, and one
+// enabled again is still visited.
+template <class Step> void Runtime::runPass(const PassBits& bits, Step step) {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = bits.next(0, n); i < n; i = bits.next(i + 1, n)) {
         Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->alive()) c->onUpdate();
+        if (!c || !c->live_ || !c->started_ || !c->alive()) continue;
+        step(c);
+        if (i < components_.size() && components_[i] == c) refreshPasses(c);
     }
+}
+
+void Runtime::runUpdates() {
+    runPass(inUpdate_, [](Component* c) { c->onUpdate(); });
 }
 
 void Runtime::runGui() {
     guiLabels_.clear();
     inGuiPass_ = true;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && c->alive()) c->onGui();
-    }
+    runPass(inGui_, [](Component* c) { c->onGui(); });
     inGuiPass_ = false;
 }
 

@@ -191,6 +191,21 @@ class Runtime {
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
+    // One bit per registered component for each per-frame pass: live, started and with a step of its own.
+    // The passes visit the set bits instead of every component, most of which sleep in pools.
+    struct PassBits {
+        std::vector<uint64_t> words;
+        void set(size_t i, bool on) {
+            if (i / 64 >= words.size()) words.resize(i / 64 + 1, 0);
+            const uint64_t bit = uint64_t{1} << (i % 64);
+            words[i / 64] = on ? words[i / 64] | bit : words[i / 64] & ~bit;
+        }
+        // The first set bit at or after `i`, or `end`.
+        size_t next(size_t i, size_t end) const;
+    };
+    PassBits inUpdate_, inGui_;
+    void refreshPasses(const Component* c);
+    template <class Step> void runPass(const PassBits& bits, Step step);
     bool componentsHaveHoles_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingCreation_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/PlatformTestSupport.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -219,4 +221,46 @@ TEST(Lifecycle, DeactivatedBeforeItsFirstFrameStartsOnlyOnceActiveAgain) {
     rt.frame();
     EXPECT_EQ(log, (Lines{"e:create", "e:enable", "e:disable", "e:enable", "e:disable", "e:enable", "e:start",
                           "e:update"}));
+}
+
+// The per-frame pass sees what an earlier step of the same pass changed: a component disabled or
+// destroyed there is skipped, one disabled and enabled again still runs, and after the destroyed ones are
+// removed the rest keep their order, among many that have no step of their own.
+TEST(Lifecycle, UpdatePassFollowsChangesMadeByEarlierStepsOfTheSameFrame) {
+    struct Meddler : Component {
+        std::function<void()> step;
+        void onUpdate() override { step(); }
+    };
+    Runtime rt(quietOptions());
+    Lines log;
+    auto* first = createObject("First")->addComponent<Meddler>();
+    for (int i = 0; i < 150; ++i)
+        createObject("Idle")->addComponent<Plain>();
+    SceneObject* disabled = createObject("Disabled");
+    disabled->addComponent<HookRecorder>(&log, "disabled");
+    SceneObject* destroyed = createObject("Destroyed");
+    destroyed->addComponent<HookRecorder>(&log, "destroyed");
+    SceneObject* flicker = createObject("Flicker");
+    flicker->addComponent<HookRecorder>(&log, "flicker");
+    for (int i = 0; i < 150; ++i)
+        createObject("Idle")->addComponent<Plain>();
+    createObject("Last")->addComponent<HookRecorder>(&log, "last");
+    first->step = [] {};
+    rt.frame();
+    log.clear();
+
+    first->step = [&] {
+        disabled->setActive(false);
+        destroyed->destroy();
+        flicker->setActive(false);
+        flicker->setActive(true);
+    };
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"disabled:disable", "flicker:disable", "flicker:enable", "flicker:update",
+                          "last:update", "destroyed:disable", "destroyed:destroy"}));
+
+    log.clear();
+    first->step = [&] { disabled->setActive(true); };
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"disabled:enable", "disabled:update", "flicker:update", "last:update"}));
 }
