@@ -186,7 +186,9 @@ bool LocalGameServicesClient::writeStore() {
     j["leaderboards"] = nlohmann::json::object();
     for (const auto& [id, score] : leaderboards_)
         j["leaderboards"][id] = score;
-    return files_.writeAtomic(storeFile, j.dump(2));
+    // Rewritten at every kill while the game thread waits for the report: whole and current after the game
+    // is killed, without waiting for the disk (the record of the account, not the player's save).
+    return files_.writeAtomic(storeFile, j.dump(2), /*durable=*/false);
 }
 
 } // namespace platform
