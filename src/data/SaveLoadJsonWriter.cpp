@@ -1,9 +1,12 @@
 // The JSON writer of the save file: the record as one compact object, members in declaration order.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,8 +21,36 @@ namespace {
 
 // ---- Writer ----
 
+// The text being written: the few appends the writer makes, inline, into room made ahead.
+struct Sink {
+    std::string buf;
+    size_t len = 0;
+
+    [[gnu::noinline]] void grow(size_t n) { buf.resize(std::max(buf.size() * 2, len + n)); }
+    [[gnu::always_inline]] char* room(size_t n) {
+        if (buf.size() - len < n) grow(n);
+        return buf.data() + len;
+    }
+    [[gnu::always_inline]] void push_back(char c) {
+        *room(1) = c;
+        ++len;
+    }
+    [[gnu::always_inline]] void append(const char* p, size_t n) {
+        std::memcpy(room(n), p, n);
+        len += n;
+    }
+    void append(const char* from, const char* to) { append(from, static_cast<size_t>(to - from)); }
+    void append(const std::string& s, size_t pos, size_t n) { append(s.data() + pos, n); }
+    void operator+=(std::string_view s) { append(s.data(), s.size()); }
+    size_t size() const { return len; }
+    std::string take() {
+        buf.resize(len);
+        return std::move(buf);
+    }
+};
+
 struct Writer {
-    std::string out;
+    Sink out;
     int nonFinite = 0;
     int clamped = 0;
 
@@ -27,7 +58,11 @@ struct Writer {
         out.push_back('"');
         const auto* p = reinterpret_cast<const unsigned char*>(s.data());
         const size_t n = s.size();
+        // Most texts are plain ASCII with nothing to escape: they go out in one piece.
         size_t i = 0;
+        while (i < n && p[i] >= 0x20 && p[i] < 0x80 && p[i] != '"' && p[i] != '\\')
+            ++i;
+        out.append(s, 0, i);
         while (i < n) {
             unsigned char c = p[i];
             if (c == '"' || c == '\\') {
@@ -86,6 +121,11 @@ struct Writer {
             out += std::signbit(v) ? "-0.0" : "0";
             return;
         }
+        // Whole numbers below 10^5 print as integers (the shortest form: from 10^5 on it is "1e+05").
+        if (v > -1e5 && v < 1e5 && v == std::trunc(v)) {
+            integer(static_cast<int32_t>(v));
+            return;
+        }
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         out.append(buf, r.ptr);
@@ -137,12 +177,12 @@ struct Writer {
     struct Members {
         Writer& w;
         bool first = true;
-        template <class T> void operator()(const char* name, const T& v) {
+        template <size_t N, class T> void operator()(const char (&name)[N], const T& v) {
             if (!first) w.out.push_back(',');
             first = false;
             w.out.push_back('"');
-            w.out += name;
-            w.out += "\":";
+            w.out.append(name, N - 1);
+            w.out.append("\":", 2);
             w.value(v);
         }
     };
@@ -151,10 +191,13 @@ struct Writer {
 } // namespace
 
 std::string SaveLoad::ToJson(const PlayerDatabase& what, int* nonFinite, int* clamped) {
+    // Room for a record a little bigger than the last one written, so the text is not copied as it grows.
+    static thread_local size_t lastBytes = 64 * 1024;
     Writer w;
-    w.out.reserve(64 * 1024);
+    w.out.buf.resize(lastBytes + lastBytes / 8);
     w.value(what);
     if (nonFinite) *nonFinite = w.nonFinite;
     if (clamped) *clamped = w.clamped;
-    return std::move(w.out);
+    lastBytes = w.out.size();
+    return w.out.take();
 }
