@@ -22,28 +22,18 @@ class BattleBoot {
     std::unique_ptr<platform::Runtime> runtime;
     platform::HeadlessBackend backend;
 
-    explicit BattleBoot(int medalLevel) {
+    explicit BattleBoot(int medalLevel) : BattleBoot(squadOfOne(medalLevel)) {}
+
+    // Boots on the given record, written as the save file first.
+    explicit BattleBoot(const PlayerDatabase& record) : BattleBoot(SaveLoad::ToJson(record)) {}
+
+    // Boots on the given text of a save file.
+    explicit BattleBoot(const std::string& saveText) {
         static int counter = 0;
         dataDir = std::filesystem::temp_directory_path() /
                   ("tessarine-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dataDir);
-        {
-            PlayerDatabase record;
-            record.ctr();
-            record.ResetTemporaryVariables();
-            // Every tutorial step done: the bubble would otherwise stop the battle at its moments.
-            for (bool PlayerDatabase::*flag :
-                 {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
-                  &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
-                  &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
-                  &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
-                  &PlayerDatabase::tutorial_job})
-                record.*flag = true;
-            MedalDog dog;
-            dog.level = medalLevel;
-            record.ArrayMedal.push_back(dog);
-            std::ofstream(dataDir / "PlayerVN_1.json") << SaveLoad::ToJson(record);
-        }
+        std::ofstream(dataDir / "PlayerVN_1.json") << saveText;
         platform::RuntimeOptions options;
         options.dataDir = dataDir.string();
         options.clockStart = platform::DateTime::parse("2024-06-01 12:00:00");
@@ -54,6 +44,25 @@ class BattleBoot {
         registerContent();
         runtime->loadScene("Scenes/SceneGame");
         runtime->frame();
+    }
+
+    // A new record with every tutorial step done (the bubble would otherwise stop the battle at its
+    // moments) and one Dog medal at the given level.
+    static PlayerDatabase squadOfOne(int medalLevel) {
+        PlayerDatabase record;
+        record.ctr();
+        record.ResetTemporaryVariables();
+        for (bool PlayerDatabase::*flag :
+             {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
+              &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
+              &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
+              &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
+              &PlayerDatabase::tutorial_job})
+            record.*flag = true;
+        MedalDog dog;
+        dog.level = medalLevel;
+        record.ArrayMedal.push_back(dog);
+        return record;
     }
     ~BattleBoot() {
         runtime.reset();

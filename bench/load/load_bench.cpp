@@ -1,0 +1,137 @@
+// Big records: a start of the game scene on a save of 3,000 medals (to the running battle, time and
+// heap), and the save of a record with 2,000 inventory items: what the game thread spends turning it
+// into text, and what the writer thread spends putting that on disk.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+
+#include "../battle_boot.h"
+#include "data/MedalBear.h"
+#include "data/MedalCat.h"
+#include "data/MedalCow.h"
+#include "data/MedalEagle.h"
+#include "data/MedalHamster.h"
+#include "data/MedalLion.h"
+#include "data/MedalPanda.h"
+#include "data/MedalWhale.h"
+#include "data/MedalYinFish.h"
+#include "platform/Files.h"
+
+// The heap as the benchmarks see it: bytes in use now and the most in use since the last reset.
+namespace {
+std::atomic<size_t> heapNow{0}, heapPeak{0};
+
+void countIn(void* p) {
+    if (!p) return;
+    const size_t now = heapNow.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+    size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+void countOut(void* p) {
+    if (p) heapNow.fetch_sub(malloc_usable_size(p));
+}
+} // namespace
+
+// The replaced operators pair malloc with free; the compiler's check cannot see through them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    countIn(p);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    countOut(p);
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    countOut(p);
+    std::free(p);
+}
+
+namespace {
+
+// A long-played record: medals of every set at assorted levels, stacks and skill levels.
+PlayerDatabase bigRecord(int medals, int items) {
+    PlayerDatabase record = BattleBoot::squadOfOne(60);
+    record.ArrayMedal.clear();
+    const Medal kinds[] = {MedalDog(),   MedalCat(),     MedalHamster(), MedalLion(),  MedalBear(),
+                           MedalPanda(), MedalYinFish(), MedalCow(),     MedalEagle(), MedalWhale()};
+    for (int i = 0; i < medals; ++i) {
+        Medal m = kinds[i % std::size(kinds)];
+        m.level = 40 + (i * 37) % 900;
+        m.stack = 1 + i % 4;
+        for (Skill& s : m.medalSkill)
+            if (!s.isEmpty()) s.skillLevel = 1 + i % 20;
+        record.ArrayMedal.push_back(m);
+    }
+    for (int i = 0; i < items; ++i) {
+        Equipment e;
+        e.level = i % 50;
+        e.exp = 12.5f + static_cast<float>(i % 7);
+        e.nama = "Katana";
+        e.SpriteName = "equipment/katana";
+        e.isRefineStone = i % 5 == 0;
+        e.equipRarity = static_cast<Equipment::enumEquipmentRarity>(i % 5);
+        e.equipPrefix = static_cast<Equipment::enumEquipmentPrefix>(i % 18);
+        e.equipSuffix = static_cast<Equipment::enumEquipmentSuffix>(i % 14);
+        record.arrayInventoryEquipment.push_back(e);
+    }
+    return record;
+}
+
+void BM_StartOnMedals(benchmark::State& state) {
+    const std::string save = SaveLoad::ToJson(bigRecord(static_cast<int>(state.range(0)), 0));
+    double startSeconds = 0, peakMB = 0, keptMB = 0;
+    for (auto _ : state) {
+        const size_t before = heapNow.load();
+        heapPeak.store(before);
+        const auto start = std::chrono::steady_clock::now();
+        BattleBoot game(save);
+        game.runSeconds(2.0); // the delayed tab change and the first enemy
+        const auto end = std::chrono::steady_clock::now();
+        startSeconds += std::chrono::duration<double>(end - start).count();
+        peakMB += static_cast<double>(heapPeak.load() - before) / 1e6;
+        keptMB += static_cast<double>(heapNow.load() - before) / 1e6;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["start_s"] = startSeconds / n;
+    state.counters["heap_peak_MB"] = peakMB / n;
+    state.counters["heap_kept_MB"] = keptMB / n;
+}
+BENCHMARK(BM_StartOnMedals)->Arg(1)->Arg(3000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What the game thread does for one save: the record's text.
+void BM_Prepare2000Items(benchmark::State& state) {
+    const PlayerDatabase record = bigRecord(24, 2000);
+    BattleBoot game(BattleBoot::squadOfOne(60)); // a data folder and a running game
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = SaveLoad::PrepareSave(record, "PlayerVN_1");
+        bytes = text ? text->size() : 0;
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Prepare2000Items)->Unit(benchmark::kMicrosecond);
+
+// What the writer thread does with it: the safe write on disk.
+void BM_Store2000Items(benchmark::State& state) {
+    const PlayerDatabase record = bigRecord(24, 2000);
+    BattleBoot game(BattleBoot::squadOfOne(60));
+    const std::string text = SaveLoad::ToJson(record);
+    for (auto _ : state)
+        if (!SaveLoad::StoreSave(game.runtime->files(), "PlayerBench", text))
+            state.SkipWithError("save failed");
+}
+BENCHMARK(BM_Store2000Items)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
