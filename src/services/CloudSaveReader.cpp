@@ -75,11 +75,16 @@ struct CloudSaveManager::Take {
     const nrbf::Layout& layout;
     const std::span<const nrbf::Value> values;
     std::string_view basePrefix; // a kind's members inherited from `Medal` may carry "Medal+"
+    // Bytes of text taken so far by every Take of the record. A stream may name one long string
+    // many times; past what the save file may hold, which the checks refuse anyway, nothing more is
+    // copied.
+    size_t& copied;
     bool ok = true;
     size_t inOrder = 0; // how many members were looked up one after the other from the first
 
-    Take(const nrbf::Graph& graph, const nrbf::Node& node, std::string_view prefix = {})
-        : g(graph), n(node), layout(graph.layoutOf(node)), values(graph.valuesOf(node)), basePrefix(prefix) {}
+    Take(const nrbf::Graph& graph, const nrbf::Node& node, size_t& textBytes, std::string_view prefix = {})
+        : g(graph), n(node), layout(graph.layoutOf(node)), values(graph.valuesOf(node)), basePrefix(prefix),
+          copied(textBytes) {}
 
     // The first member of that name. The field lists name the members in the order a stream lists
     // them, so the next one in line is tried first: while every lookup so far took the next one, the
@@ -138,9 +143,14 @@ struct CloudSaveManager::Take {
     }
     void text(const nrbf::Value* v, std::string& x) {
         if (!v) return;
-        if (v->kind == nrbf::Value::Kind::String)
+        if (v->kind == nrbf::Value::Kind::String) {
+            copied += v->s.size();
+            if (copied > SaveLoad::maxFileBytes) {
+                ok = false;
+                return;
+            }
             x = v->s;
-        else if (v->kind == nrbf::Value::Kind::Null)
+        } else if (v->kind == nrbf::Value::Kind::Null)
             x.clear();
         else
             ok = false;
@@ -148,7 +158,7 @@ struct CloudSaveManager::Take {
     void str(std::string_view name, std::string& x) { text(find(name), x); }
     void big(std::string_view name, double_vintrel& x) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, "double_vintrel")) {
-            Take sub{g, *k};
+            Take sub{g, *k, copied};
             sub.f64("_Value", x._Value);
             sub.i32("_ZeroCount", x._ZeroCount);
             ok = ok && sub.ok;
@@ -156,7 +166,7 @@ struct CloudSaveManager::Take {
     }
     template <class E> void en(std::string_view name, const char* cls, E& e) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, cls)) {
-            Take sub{g, *k};
+            Take sub{g, *k, copied};
             int32_t value = static_cast<int32_t>(e);
             sub.i32("value__", value);
             e = static_cast<E>(value);
@@ -164,7 +174,7 @@ struct CloudSaveManager::Take {
         }
     }
     template <class T> void into(const nrbf::Node& k, T& x) {
-        Take sub{g, k};
+        Take sub{g, k, copied};
         CloudSaveManager::fields(sub, x);
         ok = ok && sub.ok;
     }
@@ -180,7 +190,7 @@ struct CloudSaveManager::Take {
             ok = false;
             return nullptr;
         }
-        Take sub{g, *l};
+        Take sub{g, *l, copied};
         const nrbf::Node* items = strings ? sub.node(sub.find("_items"), nrbf::Node::Kind::StringArray)
                                           : sub.node(sub.find("_items"), nrbf::Node::Kind::ClassArray);
         int32_t size = 0;
@@ -220,7 +230,7 @@ struct CloudSaveManager::Take {
             Medal m;
             const bool kind = k->className != "Medal";
             m.kindName = k->className;
-            Take sub{g, *k, kind ? "Medal+" : ""};
+            Take sub{g, *k, copied, kind ? "Medal+" : ""};
             CloudSaveManager::fields(sub, m, kind);
             ok = ok && sub.ok;
             xs.push_back(std::move(m));
@@ -272,7 +282,8 @@ std::unique_ptr<PlayerDatabase> CloudSaveManager::FromBytes(std::span<const uint
     const nrbf::Node& root = g->nodes[static_cast<size_t>(g->root)];
     if (root.className != "PlayerDatabase") return nullptr;
     auto decoded = std::make_unique<PlayerDatabase>();
-    Take take{*g, root};
+    size_t copied = 0;
+    Take take{*g, root, copied};
     fields(take, *decoded);
     if (!take.ok) return nullptr;
     return checked(std::move(decoded));

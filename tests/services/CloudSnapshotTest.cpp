@@ -203,4 +203,32 @@ TEST(CloudSnapshotChecks, OddValuesComeBackAsTheSaveFileBringsThemBack) {
     EXPECT_EQ(back->ArrayMedal[1].kindName, "MedalDog");
 }
 
+// One long text named over and over by reference: refused (the record would be beyond what the save
+// file holds) without copying it each time.
+TEST(CloudSnapshotChecks, ATextReferencedOverAndOverIsRefused) {
+    PlayerDatabase r;
+    r.ctr();
+    const std::string longText(1000000, 'x');
+    r.arrayStringMedalTeam = {longText};
+    r.arrayStringMedalTeam.resize(1 + 20000);
+    std::vector<uint8_t> b = CloudSaveManager::ToBytes(r);
+    ASSERT_NE(CloudSaveManager::FromBytes(b), nullptr);
+    // The long text's record: its id, then its length in three 7-bit groups, then the text.
+    const uint8_t length[] = {0xc0, 0x84, 0x3d};
+    auto at = std::search(b.begin(), b.end(), std::begin(length), std::end(length));
+    ASSERT_NE(at, b.end());
+    std::vector<uint8_t> id(at - 4, at);
+    const auto rest = at + 3 + static_cast<ptrdiff_t>(longText.size());
+    // Each empty text after it (record, id, length 0) becomes a reference to the long one.
+    std::vector<uint8_t> patched(b.begin(), rest);
+    auto p = rest;
+    for (int i = 0; i < 20000; ++i, p += 6) {
+        ASSERT_EQ(*p, 6);
+        patched.push_back(9);
+        patched.insert(patched.end(), id.begin(), id.end());
+    }
+    patched.insert(patched.end(), p, b.end());
+    EXPECT_EQ(CloudSaveManager::FromBytes(patched), nullptr);
+}
+
 } // namespace
