@@ -92,14 +92,7 @@ struct Writer {
                 ++i;
             } else {
                 // Each byte of a broken sequence becomes U+FFFD (savevalues::wellFormedText).
-                size_t len = savevalues::utf8Length(p + i, n - i);
-                if (len == 0) {
-                    out += "\xEF\xBF\xBD";
-                    ++i;
-                } else {
-                    out.append(s, i, len);
-                    i += len;
-                }
+                i = savevalues::appendSequence(out, s, i);
             }
         }
         out.push_back('"');

@@ -67,24 +67,27 @@ inline size_t firstBroken(const std::string& s) {
     return std::string::npos;
 }
 
+// Appends the sequence starting at s[i] to `out`, U+FFFD for a byte that starts no well-formed one;
+// gives the index after what it took. `Out` is a text or the writer's buffer.
+template <class Out> size_t appendSequence(Out& out, const std::string& s, size_t i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t len = p[i] < 0x80 ? 1 : utf8Length(p + i, s.size() - i);
+    if (len == 0) {
+        out += "\xEF\xBF\xBD";
+        return i + 1;
+    }
+    out.append(s, i, len);
+    return i + len;
+}
+
 // Only well-formed UTF-8 is written: the reader rejects anything else, which would make the whole file
 // unreadable. Each byte of a broken sequence becomes U+FFFD. Returns whether `s` changed.
 inline bool wellFormedText(std::string& s) {
     size_t i = firstBroken(s);
     if (i == std::string::npos) return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
     std::string out(s, 0, i);
-    while (i < n) {
-        const size_t len = p[i] < 0x80 ? 1 : utf8Length(p + i, n - i);
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(s, i, len);
-            i += len;
-        }
-    }
+    while (i < s.size())
+        i = appendSequence(out, s, i);
     s = std::move(out);
     return true;
 }
