@@ -71,6 +71,10 @@ class Component : public Object {
     virtual void onGui() { noGui_ = true; }
     virtual void onApplicationQuit() {}
 
+    // True for the parts the layout pass works on (canvases, size fitters, layout groups): it skips the
+    // branches of the scene without any.
+    virtual bool takesPartInLayout() const { return false; }
+
     // Lifecycle state, for the runtime and for tests.
     bool created() const { return created_; }
     bool started() const { return started_; }

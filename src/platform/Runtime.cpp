@@ -97,6 +97,7 @@ SceneObject* Runtime::createObject(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        parent->layoutChanged();
         if (!parent->alive()) raw->markSubtreeDestroyed();
     } else {
         roots_.push_back(std::move(owned));

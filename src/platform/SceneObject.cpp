@@ -92,6 +92,7 @@ void SceneObject::attachComponent(std::unique_ptr<Component> owned) {
     c->object_ = this;
     components_.push_back(std::move(owned));
     lookup_.clear();
+    layoutChanged();
     Runtime& rt = runtime();
     rt.registerComponent(c);
     if (!alive()) {
@@ -140,7 +141,25 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblings() {
     return parent_ ? parent_->children_ : runtime().rootList();
 }
 
+bool SceneObject::hasLayoutBelow() const {
+    if (layoutBelow_ < 0) {
+        bool found = false;
+        for (const auto& c : components_)
+            found = found || c->takesPartInLayout();
+        for (const auto& ch : children_)
+            found = ch->hasLayoutBelow() || found; // every child learns its own answer
+        layoutBelow_ = found ? 1 : 0;
+    }
+    return layoutBelow_ == 1;
+}
+
+void SceneObject::layoutChanged() {
+    for (SceneObject* o = this; o; o = o->parent_)
+        o->layoutBelow_ = -1;
+}
+
 std::unique_ptr<SceneObject> SceneObject::detachFromSiblings() {
+    if (parent_) parent_->layoutChanged();
     auto& list = siblings();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
@@ -167,6 +186,7 @@ void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
     if (!owned) return;
     parent_ = newParent;
     siblings().push_back(std::move(owned));
+    if (parent_) parent_->layoutChanged();
     if (worldPositionStays) {
         if (parent_) {
             Vec3 ps = parent_->worldScale();
@@ -181,11 +201,6 @@ void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
     }
     if (parent_ && !parent_->alive() && alive()) markSubtreeDestroyed();
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
-}
-
-SceneObject* SceneObject::getChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)].get();
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {

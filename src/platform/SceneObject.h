@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ class SceneObject : public Object {
     // the world position, rotation and scale are kept, otherwise the local ones.
     void setParent(SceneObject* newParent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(children_.size()); }
-    SceneObject* getChild(int index) const;
+    SceneObject* getChild(int index) const {
+        return index < 0 || index >= childCount() ? nullptr : children_[static_cast<size_t>(index)].get();
+    }
     // A direct child by exact name; "A/B" looks for B under the child A. nullptr when missing.
     SceneObject* findChild(std::string_view path) const;
     void setAsLastSibling();
@@ -120,6 +123,9 @@ class SceneObject : public Object {
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether this object or any below it, active or not, has a part the layout pass works on. Kept until
+    // a component or child is added or a child leaves.
+    bool hasLayoutBelow() const;
 
   private:
     friend class Runtime;
@@ -141,6 +147,8 @@ class SceneObject : public Object {
             ch->template collectInChildren<T>(out, includeInactive);
     }
     void attachComponent(std::unique_ptr<Component> c);
+    // Forgets hasLayoutBelow here and above.
+    void layoutChanged();
     void updateActiveInHierarchy(bool parentActive);
     void markSubtreeDestroyed();
     std::vector<std::unique_ptr<SceneObject>>& siblings();
@@ -157,6 +165,7 @@ class SceneObject : public Object {
     bool keepAcrossLoads_ = false;
     bool destroyQueued_ = false;
     mutable std::vector<LookupEntry> lookup_;
+    mutable int8_t layoutBelow_ = -1; // hasLayoutBelow: -1 not known yet
 };
 
 // Creates a new object (active) as a root, or as the last child of parent.

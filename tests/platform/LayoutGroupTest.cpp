@@ -135,6 +135,34 @@ TEST_F(Layout, RebuildIsDeferredToTheFrameUnlessForced) {
     EXPECT_EQ(pos(b).x, 75) << "a switched-off group leaves its children alone";
 }
 
+// The frame's pass skips branches with nothing to lay out; a group that arrives in such a branch after a
+// pass (added there, or moved there with its row) is laid out by the next one.
+TEST_F(Layout, GroupArrivingInABranchThatHadNothingToLayOutIsArrangedByTheNextFrame) {
+    SceneObject* screen = rect("Screen", nullptr, {540, 960});
+    SceneObject* list = rect("List", screen, {300, 50});
+    SceneObject* elsewhere = rect("Elsewhere", nullptr, {540, 960});
+    runtime->frame(1.0 / 60); // both branches seen without any group
+
+    SceneObject* added = rect("Added", list, {300, 50});
+    added->getComponent<RectTransform>()->pivot = Vec2{0, 0.5f};
+    added->addComponent<HorizontalLayoutGroup>();
+    rect("A", added, {50, 20});
+    SceneObject* b = rect("B", added, {50, 20});
+    runtime->frame(1.0 / 60);
+    EXPECT_EQ(pos(b).x, 75) << "a group added to a branch";
+
+    SceneObject* moved = rect("Moved", nullptr, {300, 50});
+    moved->getComponent<RectTransform>()->pivot = Vec2{0, 0.5f};
+    moved->addComponent<HorizontalLayoutGroup>()->setEnabled(false);
+    rect("C", moved, {50, 20});
+    SceneObject* d = rect("D", moved, {50, 20});
+    runtime->frame(1.0 / 60);
+    moved->getComponent<HorizontalLayoutGroup>()->setEnabled(true);
+    moved->setParent(elsewhere, false);
+    runtime->frame(1.0 / 60);
+    EXPECT_EQ(pos(d).x, 75) << "a row moved into a branch";
+}
+
 TEST_F(Layout, FitterSizesToNestedGroups) {
     // A list whose height follows its rows, each row a horizontal group fitted to its children.
     SceneObject* list = rect("List", nullptr, {200, 10});

@@ -11,6 +11,7 @@ namespace platform {
 
 class Canvas : public Component {
   public:
+    bool takesPartInLayout() const override { return true; }
     std::string sortingLayer = "UI";
     int sortingOrder = 0;
     // Follow the main camera and the screen (position, scale, size); off leaves the object where it is.

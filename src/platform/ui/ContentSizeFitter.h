@@ -6,6 +6,7 @@ namespace platform {
 
 class ContentSizeFitter : public Component {
   public:
+    bool takesPartInLayout() const override { return true; }
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

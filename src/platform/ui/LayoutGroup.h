@@ -18,6 +18,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
   public:
+    bool takesPartInLayout() const override { return true; }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -20,7 +20,9 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* rect) {
 }
 
 void LayoutRebuilder::rebuild(SceneObject* o) {
-    if (!o->alive() || !o->activeInHierarchy()) return;
+    // Most children sleep in pools, under branches with nothing to lay out: the flags on the object itself
+    // answer before its life token is read, and such branches are not walked at all.
+    if (!o->activeInHierarchy() || !o->hasLayoutBelow() || !o->alive()) return;
     if (auto* canvas = o->getComponent<Canvas>(); canvas && canvas->enabled()) canvas->fit();
     for (int i = 0; i < o->childCount(); ++i)
         if (SceneObject* c = o->getChild(i)) rebuild(c);
