@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
                     gold = gold + cp->a[i];
                     if (gold >= cp->b[i]) gold = gold - cp->b[i];
                 }
-                benchmark::DoNotOptimize(gold);
+                // Read once, as the peer reads its total: the running total stays where the loop keeps it.
+                double total = gold._Value;
+                benchmark::DoNotOptimize(total);
             }
             s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * n));
         });

@@ -157,16 +157,25 @@ inline double_vintrel settle(double v, int64_t zc) {
     return settleSlow(v, zc);
 }
 
-// Both values normalized and positive: mantissas 1 to 1e9, exponents non-negative multiples of 3.
-// One test for the pair: a positive double's bits grow with its value (negative values and NaN
-// fall outside the range), and z * (1/3 mod 2^32) is z / 3 exactly for the multiples of 3 in
-// 0..INT32_MAX and larger than a third of that range for every other 32-bit pattern.
-inline bool normalPair(const double_vintrel& a, const double_vintrel& b) {
+// Both mantissas 1 to 1e9 and both exponents non-negative. A positive double's bits grow with its
+// value, so one unsigned comparison per mantissa tests the range (negative values and NaN fall
+// outside it).
+inline bool unitPair(const double_vintrel& a, const double_vintrel& b) {
     constexpr uint64_t one = std::bit_cast<uint64_t>(1.0), span = std::bit_cast<uint64_t>(1e9) - one;
     const uint64_t ma = std::bit_cast<uint64_t>(a._Value) - one, mb = std::bit_cast<uint64_t>(b._Value) - one;
-    const uint32_t qa = static_cast<uint32_t>(a._ZeroCount) * 0xAAAAAAABu;
-    const uint32_t qb = static_cast<uint32_t>(b._ZeroCount) * 0xAAAAAAABu;
-    return (ma > mb ? ma : mb) <= span && (qa > qb ? qa : qb) <= 0x2AAAAAAAu;
+    return (ma > mb ? ma : mb) <= span && (a._ZeroCount | b._ZeroCount) >= 0;
+}
+// The exponents of such a pair are multiples of 3 (normalized values), and small enough that the
+// divisions of settleNormal cannot pass the largest exponent: z * (1/3 mod 2^32) is z / 3 for the
+// multiples of 3 in 0..INT32_MAX, and larger than a third of that range for every other pattern.
+inline bool normalExponents(const double_vintrel& a, const double_vintrel& b) {
+    constexpr uint32_t inverse3 = 0xAAAAAAABu, largest = (2147483646u - 54u) / 3u;
+    const uint32_t qa = static_cast<uint32_t>(a._ZeroCount) * inverse3;
+    const uint32_t qb = static_cast<uint32_t>(b._ZeroCount) * inverse3;
+    return (qa > qb ? qa : qb) <= largest;
+}
+inline bool normalPair(const double_vintrel& a, const double_vintrel& b) {
+    return unitPair(a, b) && normalExponents(a, b);
 }
 // The groups of a normalized mantissa's text beyond its exponent's (1 to 10 digits with their
 // separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four), by comparisons.
@@ -179,10 +188,9 @@ inline int32_t mantissaGroups(double v) {
 inline int64_t groupDistance3(const double_vintrel& a, const double_vintrel& b, int64_t d) {
     return d + 3 * (mantissaGroups(a._Value) - mantissaGroups(b._Value));
 }
-// settle of a positive finite mantissa of at most 1e57 at a non-negative multiple-of-3 exponent: the
-// passes of normalization only divide by 1e9 (as settleSlow does for this shape).
+// settle of a positive finite mantissa of at most 1e57 at an exponent of a normal pair: the passes
+// of normalization only divide by 1e9 (as settleSlow does for this shape).
 inline double_vintrel settleNormal(double v, int64_t zc) {
-    if (zc > 2147483600) return settleSlow(v, zc); // may pass the largest exponent
     while (v > 1e9) {
         v /= 1e9;
         zc += 9;
@@ -203,7 +211,7 @@ inline bool usualShape(double v, int32_t z) {
 [[gnu::cold]] double differenceSignSlow(double_vintrel a, double_vintrel b);
 inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
     const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
-    if (normalPair(a, b)) {
+    if (unitPair(a, b)) {
         // 12 or more units apart, the aligned larger side is at least 1e12 against at most 1e9
         // (whether or not the subtraction aligns at all, it keeps that sign).
         if (d >= 0) return d < 12 ? a._Value * alignFactor[d] - b._Value : 1.0;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -80,9 +81,11 @@ int64_t groups(Big x) {
     return (static_cast<int64_t>(NumberFormat::n0(x.v).size()) + x.z) / 3;
 }
 
+// 10^d correctly rounded, read from its text: in single precision below 10^39, else in double.
 double factor(int64_t d) {
-    if (d < 39) return static_cast<double>(std::pow(10.0f, static_cast<float>(d)));
-    if (d < 309) return std::pow(10.0, static_cast<double>(d));
+    const std::string text = "1e" + std::to_string(d);
+    if (d < 39) return static_cast<double>(std::strtof(text.c_str(), nullptr));
+    if (d < 309) return std::strtod(text.c_str(), nullptr);
     return kInf;
 }
 
