@@ -200,12 +200,13 @@ struct Reader {
     }
 
     template <class T> void element(const json& j, T& into, size_t i) {
-        std::string saved = path;
+        // The path grows and shrinks in place: a copy per value would cost an allocation each.
+        const size_t saved = path.size();
         path.push_back('[');
         path.append(std::to_string(i));
         path.push_back(']');
         read(j, into);
-        path = std::move(saved);
+        path.resize(saved);
     }
 
     template <class R>
@@ -225,11 +226,11 @@ struct Reader {
         template <class T> void operator()(const char* name, T& field) {
             auto it = obj.find(name);
             if (it == obj.end()) return; // missing members keep their defaults
-            std::string saved = r.path;
+            const size_t saved = r.path.size();
             if (!r.path.empty()) r.path.push_back('.');
             r.path += name;
             r.read(*it, field);
-            r.path = std::move(saved);
+            r.path.resize(saved);
         }
     };
 };
