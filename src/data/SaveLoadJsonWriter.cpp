@@ -49,6 +49,57 @@ struct Sink {
     }
 };
 
+// The exact bits of every saved member of a value: two values with the same image write the same text.
+struct Image {
+    Sink bytes;
+
+    bool operator==(const std::string& other) const {
+        return other.size() == bytes.len && std::memcmp(other.data(), bytes.buf.data(), bytes.len) == 0;
+    }
+    template <class T> void raw(const T& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void add(const std::string& v) {
+        raw(v.size());
+        bytes.append(v.data(), v.size());
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    void add(T v) { raw(v); }
+    void add(const double_vintrel& v) {
+        raw(v._Value);
+        raw(v._ZeroCount);
+    }
+    template <class T> void add(const std::vector<T>& v) {
+        raw(v.size());
+        for (const T& e : v)
+            add(e);
+    }
+    template <class T, size_t N> void add(const std::array<T, N>& v) {
+        for (const T& e : v)
+            add(e);
+    }
+    template <class R>
+    requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R> && !IsVector<R>::value &&
+             !IsArray<R>::value) void add(const R& r) {
+        Members m{*this};
+        visitFields(r, m);
+    }
+    struct Members {
+        Image& image;
+        template <class T> void operator()(const char*, const T& v) { image.add(v); }
+    };
+};
+
+// The text of each entry of a long list as the last save wrote it, with the image it was written from.
+// A save after a kill changes a few medals of thousands: the others are copied, not formatted again.
+struct CachedEntry {
+    std::string image, text;
+    int nonFinite = 0, clamped = 0;
+};
+template <class R> std::vector<CachedEntry>& entriesOf() {
+    static thread_local std::vector<CachedEntry> entries;
+    return entries;
+}
+
 struct Writer {
     Sink out;
     int nonFinite = 0;
@@ -147,6 +198,8 @@ struct Writer {
     requires std::is_enum_v<E>
     void value(E v) { integer(static_cast<int64_t>(v)); }
     template <class T> void value(const std::vector<T>& v) { sequence(v); }
+    void value(const std::vector<Medal>& v) { cachedSequence(v, entriesOf<Medal>()); }
+    void value(const std::vector<Equipment>& v) { cachedSequence(v, entriesOf<Equipment>()); }
     template <class T, size_t N> void value(const std::array<T, N>& v) { sequence(v); }
     template <class R>
     requires(!std::is_enum_v<R> && !IsVector<R>::value && !IsArray<R>::value) void value(const R& r) {
@@ -163,6 +216,32 @@ struct Writer {
             if (!first) out.push_back(',');
             first = false;
             value(e);
+        }
+        out.push_back(']');
+    }
+
+    template <class R> void cachedSequence(const std::vector<R>& list, std::vector<CachedEntry>& entries) {
+        entries.resize(list.size());
+        Image image;
+        out.push_back('[');
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) out.push_back(',');
+            image.bytes.len = 0;
+            image.add(list[i]);
+            CachedEntry& entry = entries[i];
+            if (image == entry.image && !entry.text.empty()) {
+                out.append(entry.text.data(), entry.text.size());
+                nonFinite += entry.nonFinite;
+                clamped += entry.clamped;
+                continue;
+            }
+            const size_t start = out.size();
+            const int nonFiniteBefore = nonFinite, clampedBefore = clamped;
+            value(list[i]);
+            entry.text.assign(out.buf.data() + start, out.size() - start);
+            entry.image.assign(image.bytes.buf.data(), image.bytes.len);
+            entry.nonFinite = nonFinite - nonFiniteBefore;
+            entry.clamped = clamped - clampedBefore;
         }
         out.push_back(']');
     }

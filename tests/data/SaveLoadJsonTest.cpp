@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -648,6 +649,59 @@ TEST(SaveJson, WhatTheWriterWritesReadsBackUnchanged) {
     EXPECT_EQ(l.record.playerGold._ZeroCount, SaveLoad::maxZeroCount);
     EXPECT_EQ(l.record.enemyHP._ZeroCount, SaveLoad::minZeroCount);
     EXPECT_EQ(SaveLoad::ToJson(l.record), first);
+}
+
+// Saves after the first copy the medals and items that did not change: each change below must reach the
+// next save's text exactly as a writer that never saw the record before writes it (one on a new thread),
+// counts of bounded values included.
+TEST(SaveJson, ASaveAfterAChangeWritesTheRecordAsItIsNow) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayerDatabase&)> change;
+    } cases[] = {
+        {"a skill's cooldown", [](PlayerDatabase& p) { p.ArrayMedal[1].medalSkill[0].skillCooldown = 2.5f; }},
+        {"a level", [](PlayerDatabase& p) { p.ArrayMedal[2].level += 1; }},
+        {"a name", [](PlayerDatabase& p) { p.ArrayMedal[0].nama = "Medal \"zero\""; }},
+        {"zero's sign", [](PlayerDatabase& p) { p.ArrayMedal[1].stackDamageBonus = -0.0f; }},
+        {"an attack past the bounds", [](PlayerDatabase& p) { p.ArrayMedal[2].attack._ZeroCount = 2000000; }},
+        {"an infinite bonus", [](PlayerDatabase& p) { p.ArrayMedal[0].stackDamageBonus = INFINITY; }},
+        {"two medals swapped", [](PlayerDatabase& p) { std::swap(p.ArrayMedal[0], p.ArrayMedal[2]); }},
+        {"a medal gone", [](PlayerDatabase& p) { p.ArrayMedal.erase(p.ArrayMedal.begin()); }},
+        {"an item's experience", [](PlayerDatabase& p) { p.arrayInventoryEquipment[1].exp = 0.1f; }},
+        {"an item added", [](PlayerDatabase& p) { p.arrayInventoryEquipment.push_back(Equipment()); }},
+    };
+    struct Saved {
+        std::string text;
+        int nonFinite = 0, clamped = 0;
+    };
+    auto save = [](const PlayerDatabase& p) {
+        Saved s;
+        s.text = SaveLoad::ToJson(p, &s.nonFinite, &s.clamped);
+        return s;
+    };
+    for (const Case& c : cases) {
+        PlayerDatabase p = newGame();
+        for (int i = 0; i < 3; ++i) {
+            MedalBear m;
+            m.level = 10 * i;
+            p.ArrayMedal.push_back(m);
+            Equipment e;
+            e.nama = "Katana";
+            e.exp = static_cast<float>(i);
+            p.arrayInventoryEquipment.push_back(e);
+        }
+        save(p);
+        save(p);
+        c.change(p);
+        const Saved again = save(p);
+        const Saved twice = save(p);
+        Saved fresh;
+        std::thread([&] { fresh = save(p); }).join();
+        EXPECT_EQ(again.text, fresh.text) << c.what;
+        EXPECT_EQ(twice.text, fresh.text) << c.what;
+        EXPECT_EQ(twice.nonFinite, fresh.nonFinite) << c.what;
+        EXPECT_EQ(twice.clamped, fresh.clamped) << c.what;
+    }
 }
 
 TEST(SaveJson, ValuesNoPlayProducesAreBroughtIntoRangeAndLogged) {
