@@ -3,11 +3,13 @@
 // into text, and what the writer thread spends putting that on disk.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
+#include <vector>
 
 #include "../battle_boot.h"
 #include "data/MedalBear.h"
@@ -107,9 +109,48 @@ void BM_StartOnMedals(benchmark::State& state) {
 }
 BENCHMARK(BM_StartOnMedals)->Arg(1)->Arg(3000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// What the game thread does for one save: the record's text.
-void BM_Prepare2000Items(benchmark::State& state) {
-    const PlayerDatabase record = bigRecord(24, 2000);
+// The reading part of that start: the text of 3,000 medals into a record.
+void BM_Read3000Medals(benchmark::State& state) {
+    const std::string save = SaveLoad::ToJson(bigRecord(3000, 0));
+    double peakMB = 0;
+    for (auto _ : state) {
+        const size_t before = heapNow.load();
+        heapPeak.store(before);
+        PlayerDatabase record;
+        std::vector<std::string> repairs;
+        if (!SaveLoad::FromJson(save, record, repairs)) state.SkipWithError("not read");
+        peakMB = static_cast<double>(heapPeak.load() - before) / 1e6;
+    }
+    state.counters["file_MB"] = static_cast<double>(save.size()) / 1e6;
+    state.counters["heap_peak_MB"] = peakMB;
+}
+BENCHMARK(BM_Read3000Medals)->Unit(benchmark::kMillisecond);
+
+// The battle on that record: the worst frame and the median of a minute of play, a save after every kill.
+void BM_FrameOn3000Medals(benchmark::State& state) {
+    BattleBoot game(SaveLoad::ToJson(bigRecord(3000, 0)));
+    game.runSeconds(30.0); // past start-up and the first saves
+    std::vector<double> micros;
+    for (auto _ : state) {
+        micros.clear();
+        for (int frame = 0; frame < 3600; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            game.runtime->frame();
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["worst_us"] = micros.back();
+    state.counters["kills"] = game.kills();
+}
+BENCHMARK(BM_FrameOn3000Medals)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the game thread does for one save: the record's text (medals, inventory items).
+void BM_Prepare(benchmark::State& state) {
+    const PlayerDatabase record =
+        bigRecord(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     BattleBoot game(BattleBoot::squadOfOne(60)); // a data folder and a running game
     size_t bytes = 0;
     for (auto _ : state) {
@@ -119,7 +160,7 @@ void BM_Prepare2000Items(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_Prepare2000Items)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Prepare)->Args({24, 2000})->Args({3000, 0})->Unit(benchmark::kMicrosecond);
 
 // What the writer thread does with it: the safe write on disk.
 void BM_Store2000Items(benchmark::State& state) {
