@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../battle_boot.h"
+#include "../bench_items.h"
 #include "data/MedalBear.h"
 #include "data/MedalCat.h"
 #include "data/MedalCow.h"
@@ -73,18 +74,8 @@ PlayerDatabase bigRecord(int medals, int items) {
             if (!s.isEmpty()) s.skillLevel = 1 + i % 20;
         record.ArrayMedal.push_back(m);
     }
-    for (int i = 0; i < items; ++i) {
-        Equipment e;
-        e.level = i % 50;
-        e.exp = 12.5f + static_cast<float>(i % 7);
-        e.nama = "Katana";
-        e.SpriteName = "equipment/katana";
-        e.isRefineStone = i % 5 == 0;
-        e.equipRarity = static_cast<Equipment::enumEquipmentRarity>(i % 5);
-        e.equipPrefix = static_cast<Equipment::enumEquipmentPrefix>(i % 18);
-        e.equipSuffix = static_cast<Equipment::enumEquipmentSuffix>(i % 14);
-        record.arrayInventoryEquipment.push_back(e);
-    }
+    for (int i = 0; i < items; ++i)
+        record.arrayInventoryEquipment.push_back(benchItem(i));
     return record;
 }
 

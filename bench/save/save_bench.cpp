@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../bench_items.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "platform/Files.h"
@@ -62,15 +63,7 @@ PlayerDatabase lateGameRecord() {
     for (int t = 0; t < 9; ++t)
         p.AddItemMedal(static_cast<ItemMedal::enumItemMedalType>(t), 3 + t);
     for (int i = 0; i < 200; ++i) {
-        Equipment e;
-        e.level = i % 50;
-        e.exp = 12.5f + static_cast<float>(i % 7);
-        e.nama = "Katana";
-        e.SpriteName = "equipment/katana";
-        e.isRefineStone = i % 5 == 0;
-        e.equipRarity = static_cast<Equipment::enumEquipmentRarity>(i % 5);
-        e.equipPrefix = static_cast<Equipment::enumEquipmentPrefix>(i % 18);
-        e.equipSuffix = static_cast<Equipment::enumEquipmentSuffix>(i % 14);
+        const Equipment e = benchItem(i);
         if (i < 5) p.arrayEquipment[i] = e;
         p.arrayInventoryEquipment.push_back(e);
     }
