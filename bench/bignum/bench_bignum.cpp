@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -118,8 +119,20 @@ int main(int argc, char** argv) {
             s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * n * 2));
         });
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Three rounds of each unless asked otherwise: on a shared machine the peer run compares the best.
+    std::vector<char*> args(argv, argv + argc);
+    bool rounds = false;
+    for (const char* a : args)
+        rounds = rounds || std::string_view(a).starts_with("--benchmark_repetitions");
+    std::string threeRounds = "--benchmark_repetitions=3",
+                summaryOnly = "--benchmark_display_aggregates_only=true";
+    if (!rounds) {
+        args.push_back(threeRounds.data());
+        args.push_back(summaryOnly.data());
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

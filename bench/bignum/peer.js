@@ -1,5 +1,6 @@
 // The peer side of the big-number benchmark: the same operations on the same values
-// (values.json) with break_infinity.js, then one table with both sides and their ratio.
+// (values.json) with break_infinity.js, then one table with both sides (the best of three rounds
+// each) and their ratio.
 // Usage: node peer.js [results of bench_bignum as Google Benchmark JSON]
 'use strict';
 const fs = require('fs');
@@ -15,7 +16,7 @@ function measure(fn, perCall) {
   let calls = 0;
   const start = process.hrtime.bigint();
   let elapsed = 0n;
-  const budget = 300000000n; // 0.3 s per row
+  const budget = 200000000n; // 0.2 s per round
   while (elapsed < budget) {
     for (let i = 0; i < 1000; i++) fn();
     calls += 1000;
@@ -48,7 +49,10 @@ for (const c of spec.categories) {
     print: () => { for (let i = 0; i < n; i++) sink += a[i].toString().length + b[i].toString().length; },
   };
   for (const [op, fn] of Object.entries(ops)) {
-    peer[op + '/' + c.name] = measure(fn, op === 'print' ? 2 * n : n);
+    // The best of three rounds, as the C++ side reports the best of its rounds.
+    let best = 0;
+    for (let round = 0; round < 3; round++) best = Math.max(best, measure(fn, op === 'print' ? 2 * n : n));
+    peer[op + '/' + c.name] = best;
   }
 }
 
@@ -56,7 +60,9 @@ const ours = {};
 if (process.argv[2]) {
   const doc = JSON.parse(fs.readFileSync(process.argv[2], 'utf8'));
   for (const b of doc.benchmarks) {
-    if (b.items_per_second !== undefined) ours[b.name] = b.items_per_second;
+    if (b.items_per_second === undefined || b.run_type === 'aggregate') continue;
+    const name = b.run_name || b.name;
+    ours[name] = Math.max(ours[name] || 0, b.items_per_second);
   }
 }
 
