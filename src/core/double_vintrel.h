@@ -210,15 +210,15 @@ inline bool usualShape(double v, int32_t z) {
 // The sign of a - b as the subtraction gives it.
 [[gnu::cold]] double differenceSignSlow(double_vintrel a, double_vintrel b);
 inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
+    // One exponent (not negative): the aligned difference is the difference of the mantissas.
+    if (a._ZeroCount == b._ZeroCount && a._ZeroCount >= 0) return a._Value - b._Value;
     const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
     if (unitPair(a, b)) {
         // 12 or more units apart, the aligned larger side is at least 1e12 against at most 1e9
         // (whether or not the subtraction aligns at all, it keeps that sign).
-        if (d >= 0) return d < 12 ? a._Value * alignFactor[d] - b._Value : 1.0;
+        if (d > 0) return d < 12 ? a._Value * alignFactor[d] - b._Value : 1.0;
         return d > -12 ? a._Value - b._Value * alignFactor[-d] : -1.0;
     }
-    // One exponent (not negative): the aligned difference is the difference of the mantissas.
-    if (d == 0 && a._ZeroCount >= 0) return a._Value - b._Value;
     if (usualShape(a._Value, a._ZeroCount) && usualShape(b._Value, b._ZeroCount)) {
         if (d >= 0 && d < 309) return a._Value * alignFactor[d] - b._Value;
         if (d < 0 && d > -309) return a._Value - b._Value * alignFactor[-d];
