@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The MS-NRBF stream format as an object graph: classes with named, typed members, single-dimension
+// The MS-NRBF stream format: its record types, a buffer that records are written into, and a reader
+// that gives the object graph of a stream: classes with named, typed members, single-dimension
 // arrays of primitives, strings or class instances, strings and nulls. The reader is strict: it takes
 // only the records a serializer writes for plain classes, refuses every class name the caller does not
 // allow, and bounds lengths, nesting and total size.
