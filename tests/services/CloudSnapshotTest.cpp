@@ -89,8 +89,9 @@ TEST_F(CloudSnapshot, OurStreamsDecodeThereAndComeBackTheSame) {
         if (!late) record.ctr();
         MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(record));
         const std::string described = peer("describe " + MonoPeer::path("ours.bin"));
-        if (late)
+        if (late) {
             EXPECT_NE(described.find("medal MedalYinFish Yin Fish Medal"), std::string::npos) << described;
+        }
         peer("roundtrip " + MonoPeer::path("ours.bin") + " " + MonoPeer::path("back.bin"));
         std::unique_ptr<PlayerDatabase> back = CloudSaveManager::FromBytes(MonoPeer::readFile("back.bin"));
         ASSERT_NE(back, nullptr);

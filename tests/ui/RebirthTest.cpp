@@ -136,7 +136,9 @@ TEST_F(Rebirth, InstantRebirthPaysDiamondsOrATicketAndResetsNothing) {
         });
         popup()->ShowPopup();
         EXPECT_EQ(shown(popup()->ButtonInstantRebirth), c.diamondButton);
-        if (c.diamondButton) EXPECT_EQ(live(popup()->ButtonInstantRebirth), c.diamondLive);
+        if (c.diamondButton) {
+            EXPECT_EQ(live(popup()->ButtonInstantRebirth), c.diamondLive);
+        }
         EXPECT_EQ(shown(popup()->ButtonRebirthTicket), c.ticketButton);
         const std::string reward = popup()->reward().print();
         popup()->ButtonClick(c.command);
