@@ -15,6 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/Records.h"
 
 class BattleBoot {
   public:
@@ -49,16 +50,7 @@ class BattleBoot {
     // A new record with every tutorial step done (the bubble would otherwise stop the battle at its
     // moments) and one Dog medal at the given level.
     static PlayerDatabase squadOfOne(int medalLevel) {
-        PlayerDatabase record;
-        record.ctr();
-        record.ResetTemporaryVariables();
-        for (bool PlayerDatabase::*flag :
-             {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
-              &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
-              &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
-              &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
-              &PlayerDatabase::tutorial_job})
-            record.*flag = true;
+        PlayerDatabase record = records::tutorialDone();
         MedalDog dog;
         dog.level = medalLevel;
         record.ArrayMedal.push_back(dog);

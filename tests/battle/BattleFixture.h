@@ -17,6 +17,7 @@
 #include "data/Tuning.h"
 #include "platform/Text.h"
 #include "support/GameHarness.h"
+#include "support/Records.h"
 #include "support/RecordingServices.h"
 #include "ui/PopupOfflineIncome.h"
 
@@ -45,17 +46,7 @@ class BattleFixture : public ::testing::Test {
   public:
     // A new record with the tutorial done, and a Dog medal when `withDog`.
     static PlayerDatabase tutorialDoneRecord(bool withDog = true) {
-        PlayerDatabase record;
-        record.ctr();
-        record.ResetTemporaryVariables();
-        // Every tutorial step done: the bubble would otherwise stop the battle at its moments.
-        for (bool PlayerDatabase::*flag :
-             {&PlayerDatabase::tutorial_first_cleared, &PlayerDatabase::tutorial_use_skill,
-              &PlayerDatabase::tutorial_upgrade, &PlayerDatabase::tutorial_loseboss,
-              &PlayerDatabase::tutorial_7medals, &PlayerDatabase::tutorial_rebirth,
-              &PlayerDatabase::tutorial_guardian, &PlayerDatabase::tutorial_equipment,
-              &PlayerDatabase::tutorial_job})
-            record.*flag = true;
+        PlayerDatabase record = records::tutorialDone();
         if (withDog) record.ArrayMedal.push_back(MedalDog());
         return record;
     }
