@@ -1,10 +1,8 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
+
+#include "platform/BackgroundWriter.h"
 
 namespace platform {
 class FileStore;
@@ -16,32 +14,18 @@ class FileStore;
 // lost to a crash. flush() waits until everything handed over is on disk.
 class SaveWriter {
   public:
+    // Writes what is waiting when it ends.
     explicit SaveWriter(platform::FileStore& files);
-    // Writes what is waiting, then stops the thread.
-    ~SaveWriter();
-    SaveWriter(const SaveWriter&) = delete;
-    SaveWriter& operator=(const SaveWriter&) = delete;
 
-    void submit(std::string fileName, std::string text);
-    void flush();
+    void submit(std::string fileName, std::string text) {
+        writer_.submit(std::move(fileName), std::move(text));
+    }
+    void flush() { writer_.flush(); }
     // Saves replaced by a newer one before they were written.
-    uint64_t replaced() const;
+    uint64_t replaced() const { return writer_.replaced(); }
     // Holds the thread before its next write, so tests can line saves up.
-    void holdForTesting(bool hold);
+    void holdForTesting(bool hold) { writer_.holdForTesting(hold); }
 
   private:
-    struct Job {
-        std::string fileName, text;
-    };
-    void run();
-
-    platform::FileStore& files_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::optional<Job> waiting_;
-    bool writing_ = false;
-    bool stopping_ = false;
-    bool held_ = false;
-    uint64_t replaced_ = 0;
-    std::thread thread_;
+    platform::BackgroundWriter writer_;
 };

@@ -207,17 +207,17 @@ bool FileStore::writeFile(std::string_view path, std::string_view data, bool syn
     return ok;
 }
 
-bool FileStore::writeAtomic(std::string_view path, std::string_view data, bool durable) {
+bool FileStore::writeAtomic(std::string_view path, std::string_view data) {
     auto p = resolve(path, false);
     if (!p) return false;
     const std::string tmp = *p + ".tmp";
-    if (!writeFile(tmp, data, durable)) return false;
+    if (!writeFile(tmp, data, true)) return false;
     if (::rename(tmp.c_str(), p->c_str()) != 0) {
         setError(errnoText("cannot replace", *p));
         ::unlink(tmp.c_str());
         return false;
     }
-    if (durable) syncDirectory(fs::path(*p).parent_path().string());
+    syncDirectory(fs::path(*p).parent_path().string());
     return true;
 }
 

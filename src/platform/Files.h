@@ -25,9 +25,8 @@ class FileStore {
     // Whole content of a regular file no larger than maxBytes.
     std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20) const;
     // Replaces the file as a whole or not at all: writes "<path>.tmp" in the same folder, flushes it to disk,
-    // then renames it over the target. `durable` false skips the flushes: the file is still whole and
-    // current after the game is killed, but a crash of the machine may bring back an older one.
-    bool writeAtomic(std::string_view path, std::string_view data, bool durable = true);
+    // then renames it over the target.
+    bool writeAtomic(std::string_view path, std::string_view data);
     // Creates or truncates the file and writes it whole; `sync` flushes it to disk before returning.
     // A file left half-written by a failure is removed.
     bool writeFile(std::string_view path, std::string_view data, bool sync);

@@ -104,6 +104,7 @@ TEST_F(CloudBackup, SignedOutNothingGoesOrComes) {
     manager()->achievementUnlock("achievement_first_blood");
     EXPECT_TRUE(g->logContains("Player has NOT login"));
     g->runSeconds(1);
+    account()->flush();
     EXPECT_FALSE(g->dataFileExists("savedgames/tessarine.bin"));
     EXPECT_FALSE(g->dataFileExists("gameservices.json")) << "a report made signed out is dropped";
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "platform/Log.h"
+
 namespace platform {
 
 using Status = GameServicesClient::SavedGameStatus;
@@ -36,7 +38,7 @@ void LocalGameServicesClient::reportProgress(const std::string& id, double perce
             Achievement& a = achievements_[id];
             // An unlocked achievement stays unlocked.
             a.percent = std::max(a.percent, std::clamp(percent, 0.0, 100.0));
-            ok = writeStore();
+            writeStore();
         }
         if (done) done(ok);
     });
@@ -49,7 +51,7 @@ void LocalGameServicesClient::incrementAchievement(const std::string& id, int st
             std::lock_guard lock(mutex_);
             Achievement& a = achievements_[id];
             a.steps = a.steps > INT32_MAX - steps ? INT32_MAX : a.steps + steps;
-            ok = writeStore();
+            writeStore();
         }
         if (done) done(ok);
     });
@@ -62,7 +64,7 @@ void LocalGameServicesClient::reportScore(const std::string& id, int64_t score, 
             std::lock_guard lock(mutex_);
             auto [it, added] = leaderboards_.emplace(id, score);
             if (!added) it->second = std::max(it->second, score);
-            ok = writeStore();
+            writeStore();
         }
         if (done) done(ok);
     });
@@ -177,8 +179,8 @@ void LocalGameServicesClient::loadStore() {
             if (v.is_number_integer()) leaderboards_[id] = v.get<int64_t>();
 }
 
-bool LocalGameServicesClient::writeStore() {
-    if (!keep_) return true;
+void LocalGameServicesClient::writeStore() {
+    if (!keep_) return;
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
     for (const auto& [id, a] : achievements_)
@@ -186,9 +188,13 @@ bool LocalGameServicesClient::writeStore() {
     j["leaderboards"] = nlohmann::json::object();
     for (const auto& [id, score] : leaderboards_)
         j["leaderboards"][id] = score;
-    // Rewritten at every kill while the game thread waits for the report: whole and current after the game
-    // is killed, without waiting for the disk (the record of the account, not the player's save).
-    return files_.writeAtomic(storeFile, j.dump(2), /*durable=*/false);
+    writer_.submit(storeFile, j.dump(2));
+}
+
+void LocalGameServicesClient::storeText(const std::string& file, const std::string& text) {
+    if (!files_.writeAtomic(file, text))
+        Log::error("game services: could not write " + files_.dataPath() + "/" + file + " (" +
+                   files_.lastError() + ")");
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/clients/ClientThread.h"
 #include "platform/clients/GameServicesClient.h"
@@ -13,8 +14,10 @@ namespace platform {
 
 // The game-services account of this machine: one local player, signed in after a short delay unless
 // told to fail. Achievements and leaderboard scores are kept in "gameservices.json" and each saved game
-// in "savedgames/<name>.bin" of the data folder, every file written whole or not at all. The service's
-// screens are shown by the game's overlay from view().
+// in "savedgames/<name>.bin" of the data folder, every file written whole or not at all and flushed to
+// disk. A report updates the account at once and leaves its file to a writer thread, so the game thread,
+// which waits for the reports at every kill, never waits for the disk. The service's screens are shown by
+// the game's overlay from view().
 class LocalGameServicesClient : public GameServicesClient {
   public:
     static constexpr double signInDelay = 1.0;
@@ -35,6 +38,7 @@ class LocalGameServicesClient : public GameServicesClient {
 
     // `dataDir` empty: nothing is kept. `signInFails`: every sign-in is refused.
     LocalGameServicesClient(std::string dataDir, bool signInFails);
+    // Writes what is waiting for the disk before it ends.
     ~LocalGameServicesClient() override;
 
     void initialize(bool debugLog) override;
@@ -54,13 +58,17 @@ class LocalGameServicesClient : public GameServicesClient {
 
     View view() const;
     void closeScreen();
+    // Waits until the achievements file holds every report made so far.
+    void flush() { writer_.flush(); }
     // A name that may become a file name: letters, digits, '_' and '-', 1 to 64 of them.
     static bool validName(const std::string& name);
 
   private:
     // Client thread, under the lock.
     void loadStore();
-    bool writeStore();
+    void writeStore();
+    // Writer thread.
+    void storeText(const std::string& file, const std::string& text);
     std::string savedGamePath(const std::string& name) const;
 
     FileStore files_;
@@ -71,6 +79,9 @@ class LocalGameServicesClient : public GameServicesClient {
     Screen screen_ = Screen::None;
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, int64_t> leaderboards_;
+    BackgroundWriter writer_{
+        [this](const std::string& file, const std::string& text) { storeText(file, text); }};
+    // Stops before the writer, which then writes the last text the reports handed over.
     ClientThread thread_;
 };
 
