@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <filesystem>
@@ -18,7 +19,8 @@
 namespace platform {
 
 namespace {
-Runtime* currentRuntime = nullptr;
+// Read by the log from the writer and client threads too.
+std::atomic<Runtime*> currentRuntime = nullptr;
 constexpr double timeEpsilon = 1e-9;
 
 uint64_t clockSeed() {
@@ -68,7 +70,8 @@ Runtime::~Runtime() {
     inUpdate_.words.clear();
     inGui_.words.clear();
     roots_.clear();
-    if (currentRuntime == this) currentRuntime = previous_;
+    Runtime* self = this;
+    currentRuntime.compare_exchange_strong(self, previous_);
 }
 
 AudioOutput& Runtime::audio() {
