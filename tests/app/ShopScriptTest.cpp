@@ -11,6 +11,7 @@
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "support/GameHarness.h"
+#include "support/Records.h"
 #include "ui/PrefabShop.h"
 
 namespace {
@@ -18,15 +19,7 @@ namespace {
 constexpr const char* kClock = "2026-12-29 12:00:00";
 
 PlayerDatabase playedRecord() {
-    PlayerDatabase r;
-    r.ctr();
-    r.ResetTemporaryVariables();
-    for (bool PlayerDatabase::*flag : {&PlayerDatabase::tutorial_first_cleared,
-                                       &PlayerDatabase::tutorial_use_skill, &PlayerDatabase::tutorial_upgrade,
-                                       &PlayerDatabase::tutorial_loseboss, &PlayerDatabase::tutorial_7medals,
-                                       &PlayerDatabase::tutorial_rebirth, &PlayerDatabase::tutorial_guardian,
-                                       &PlayerDatabase::tutorial_equipment, &PlayerDatabase::tutorial_job})
-        r.*flag = true;
+    PlayerDatabase r = records::tutorialDone();
     r.ArrayMedal.push_back(MedalDog());
     r.achievementHighestStage = 500;
     return r;
