@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Widgets.h"
 #include "platform/Color.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
@@ -45,17 +46,15 @@ const Look kLooks[] = {
 void registerParticleTemplates() {
     for (const Look& look : kLooks) {
         platform::registerTemplate(std::string("Prefabs/") + look.name, [look](platform::SceneObject& root) {
-            auto* system = root.addComponent<platform::ParticleSystem>();
-            system->playOnAwake = false;
-            system->looping = false;
-            system->duration = look.duration;
-            system->burstCount = look.burst;
-            system->emissionRate = look.rate;
-            system->startSpeed = look.speed;
-            system->startLifetime = look.lifetime;
-            system->startColor = look.color;
-            system->startSize = 0.08f;
-            system->maxParticles = 64;
+            kit::configure(*root.addComponent<platform::ParticleSystem>(), {.color = look.color,
+                                                                            .duration = look.duration,
+                                                                            .emissionRate = look.rate,
+                                                                            .burstCount = look.burst,
+                                                                            .lifetime = look.lifetime,
+                                                                            .speed = look.speed,
+                                                                            .size = 0.08f,
+                                                                            .maxParticles = 64,
+                                                                            .playOnAwake = false});
         });
     }
 }

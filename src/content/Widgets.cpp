@@ -221,20 +221,23 @@ Particles popupStream(Vec3 at, Color color) {
 SceneObject* particles(const char* name, SceneObject* parent, const Particles& options) {
     SceneObject* o = options.onCanvas ? rect(name, parent, {.at = options.at, .size = {10, 10}})
                                       : node(name, parent, options.at);
-    auto* p = o->addComponent<platform::ParticleSystem>();
-    p->looping = options.looping;
-    p->playOnAwake = options.playOnAwake;
-    p->duration = options.duration;
-    p->emissionRate = options.emissionRate;
-    p->burstCount = options.burstCount;
-    p->startColor = options.color;
-    p->startLifetime = options.lifetime;
-    p->startSpeed = options.speed;
-    p->startSize = options.size;
-    p->maxParticles = options.maxParticles;
-    p->shapeRadius = options.shapeRadius;
+    configure(*o->addComponent<platform::ParticleSystem>(), options);
     o->setActive(false);
     return o;
+}
+
+void configure(platform::ParticleSystem& p, const Particles& options) {
+    p.looping = options.looping;
+    p.playOnAwake = options.playOnAwake;
+    p.duration = options.duration;
+    p.emissionRate = options.emissionRate;
+    p.burstCount = options.burstCount;
+    p.startColor = options.color;
+    p.startLifetime = options.lifetime;
+    p.startSpeed = options.speed;
+    p.startSize = options.size;
+    p.maxParticles = options.maxParticles;
+    p.shapeRadius = options.shapeRadius;
 }
 
 } // namespace kit

@@ -24,6 +24,10 @@ class ClickableGenericButton;
 class Engine;
 class GenericButtonBehaviour;
 
+namespace platform {
+class ParticleSystem;
+}
+
 namespace kit {
 
 // A yes/no option that only a bool sets: a text or a pointer given in its place does not compile.
@@ -208,6 +212,8 @@ struct Particles {
 Particles popupBurst(platform::Vec3 at, platform::Color color, int count);
 Particles popupStream(platform::Vec3 at, platform::Color color);
 
+// Gives a particle system the options' look and timing (the placement options aside).
+void configure(platform::ParticleSystem& system, const Particles& options);
 // A particle effect, hidden until its owner shows it.
 platform::SceneObject* particles(const char* name, platform::SceneObject* parent, const Particles& options);
 
