@@ -178,10 +178,29 @@ inline bool normalPair(const double_vintrel& a, const double_vintrel& b) {
     return unitPair(a, b) && normalExponents(a, b);
 }
 // The groups of a normalized mantissa's text beyond its exponent's (1 to 10 digits with their
-// separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four), by comparisons.
-inline int32_t mantissaGroups(double v) {
-    return (v >= roundsToDigits[2]) + (v >= roundsToDigits[4]) + (v >= roundsToDigits[6]) +
-           (v >= roundsToDigits[9]);
+// separators: 1-2 digits none, 3-4 one, 5-6 two, 7-9 three, 10 four). Each binade of 1 to 1e9 holds
+// at most one of the four steps, so its entry says how many lie below it and where the one in it is.
+struct GroupStep {
+    uint64_t from; // bits of the step inside the binade (the mantissa is positive: bits order as values)
+    int32_t below;
+};
+inline constexpr std::array<GroupStep, 30> binadeGroups = [] {
+    std::array<GroupStep, 30> t{};
+    const double steps[4] = {roundsToDigits[2], roundsToDigits[4], roundsToDigits[6], roundsToDigits[9]};
+    for (int e = 0; e < 30; ++e) {
+        const double low = static_cast<double>(uint64_t{1} << e), high = 2 * low;
+        t[e] = {std::numeric_limits<uint64_t>::max(), 0};
+        for (double step : steps) {
+            if (step <= low) ++t[e].below;
+            else if (step < high) t[e].from = std::bit_cast<uint64_t>(step);
+        }
+    }
+    return t;
+}();
+inline int32_t mantissaGroups(double v) { // v from 1 to 1e9
+    const uint64_t u = std::bit_cast<uint64_t>(v);
+    const GroupStep& s = binadeGroups[(u >> 52) - 1023];
+    return s.below + (u >= s.from);
 }
 // Three times the difference of the group counts of a normalized pair: the exponent distance d and
 // the mantissas' groups, without dividing.
@@ -199,6 +218,16 @@ inline double_vintrel settleNormal(double v, int64_t zc) {
     r._Value = v;
     r._ZeroCount = static_cast<int32_t>(zc);
     return r;
+}
+
+// Zero (as a running total starts) plus a normalized value v: the group counts are 0 and v's, so
+// v comes back as it is from 9 groups on, else aligned to exponent 0 and normalized again.
+inline bool isZero(const double_vintrel& x) {
+    return x._Value == 0 && x._ZeroCount == 0;
+}
+inline double_vintrel zeroPlus(const double_vintrel& v) {
+    if (v._ZeroCount + 3 * mantissaGroups(v._Value) > 24) return v;
+    return settleNormal(v._Value * alignFactor[v._ZeroCount], 0);
 }
 
 // Finite, no negative exponent, a mantissa of at least 1 above exponent 0, and below the sizes
@@ -249,6 +278,8 @@ inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b
         if (d > 0) return settleNormal(a._Value * alignFactor[d] + b._Value, b._ZeroCount);
         return settleNormal(a._Value + b._Value * alignFactor[-d], a._ZeroCount);
     }
+    if (isZero(a) && normalPair(b, b)) return zeroPlus(b);
+    if (isZero(b) && normalPair(a, a)) return zeroPlus(a);
     const double x = std::fabs(a._Value), y = std::fabs(b._Value);
     if (x < 1e12 && y < 1e12) {
         // Texts of such mantissas are 1 to 18 characters long: up to 7 exponent units apart the group
@@ -271,8 +302,10 @@ inline double_vintrel operator-(const double_vintrel& a, const double_vintrel& b
     using namespace double_vintrel_detail;
     if (normalPair(a, b)) {
         // Fewer than 12 groups apart: the aligned difference, normalized; its exponents stay under 48
-        // units apart. A result of at least 1 needs only the divisions.
+        // units apart. A result of at least 1 needs only the divisions. From 48 units apart the groups
+        // differ by 12 or more whatever the mantissas: a is the difference.
         const int64_t d = static_cast<int64_t>(a._ZeroCount) - b._ZeroCount;
+        if (d >= 48) return a;
         const int64_t g3 = groupDistance3(a, b, d);
         if (g3 < 36 && g3 > -36) {
             double av = a._Value, bv = b._Value;

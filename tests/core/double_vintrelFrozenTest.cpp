@@ -222,7 +222,7 @@ class Operands {
     }
     // A pair of one set, or a value and one near it (a twin, 3 to 45 units apart, or mixed sets).
     std::pair<double_vintrel, double_vintrel> pair() {
-        switch (upTo(7)) {
+        switch (upTo(8)) {
         case 0:
             return {small(), small()};
         case 1:
@@ -241,6 +241,10 @@ class Operands {
         }
         case 5:
             return {negative(), upTo(1) ? negative() : any()};
+        case 6: { // a total starting from zero: near the 8 groups where the sum stops aligning
+            const double_vintrel v = normal(10);
+            return upTo(1) ? std::pair{double_vintrel(0), v} : std::pair{v, double_vintrel(0)};
+        }
         default:
             return {any(), any()};
         }
