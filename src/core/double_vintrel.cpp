@@ -162,11 +162,27 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
     if (v < 0 && zc > 0) {
         // A negative amount moves its whole exponent into the mantissa (what normalization does
         // for it): one rounded multiplication by 10 per unit, as the rounding of the result depends
-        // on each. Minus infinity no longer changes, so the walk looks for it every few steps only.
+        // on each. Minus infinity no longer changes, so the walk looks for it every 32 steps only:
+        // the fewer instructions beside the multiplications, the further the processor can run
+        // ahead into the work that follows while this chain of dependent steps drains.
         int64_t k = zc;
-        for (; k >= 8; k -= 8) {
-            v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10, v *= 10;
+        for (; k >= 32; k -= 32) {
+#pragma GCC unroll 32
+            for (int i = 0; i < 32; ++i)
+                v *= 10;
             if (v == -kInf) return raw(v, 0);
+        }
+        if (k >= 16) {
+#pragma GCC unroll 16
+            for (int i = 0; i < 16; ++i)
+                v *= 10;
+            k -= 16;
+        }
+        if (k >= 8) {
+#pragma GCC unroll 8
+            for (int i = 0; i < 8; ++i)
+                v *= 10;
+            k -= 8;
         }
         for (; k > 0; --k)
             v *= 10;
