@@ -31,6 +31,14 @@ float singlePow10(int64_t e) {
     return static_cast<float>(std::pow(10.0, static_cast<double>(e)));
 }
 
+// n rounded multiplications by 10 in a row, unrolled.
+template <int n> [[gnu::always_inline]] inline double timesTenPow(double v) {
+#pragma GCC unroll 256
+    for (int i = 0; i < n; ++i)
+        v *= 10;
+    return v;
+}
+
 inline double_vintrel raw(double v, int32_t zc) {
     double_vintrel r;
     r._Value = v;
@@ -162,30 +170,23 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
     if (v < 0 && zc > 0) {
         // A negative amount moves its whole exponent into the mantissa (what normalization does
         // for it): one rounded multiplication by 10 per unit, as the rounding of the result depends
-        // on each. Minus infinity no longer changes, so the walk looks for it every 32 steps only:
-        // the fewer instructions beside the multiplications, the further the processor can run
-        // ahead into the work that follows while this chain of dependent steps drains.
+        // on each. Minus infinity no longer changes, so a long walk looks for it between runs of 256
+        // steps; the last 255 or fewer run as set bits of the count, with no test in between (the
+        // fewer instructions beside the multiplications, the further the processor can run ahead
+        // into the work that follows while this chain of dependent steps drains).
         int64_t k = zc;
-        for (; k >= 32; k -= 32) {
-#pragma GCC unroll 32
-            for (int i = 0; i < 32; ++i)
-                v *= 10;
+        for (; k >= 256; k -= 256) {
+            v = timesTenPow<256>(v);
             if (v == -kInf) return raw(v, 0);
         }
-        if (k >= 16) {
-#pragma GCC unroll 16
-            for (int i = 0; i < 16; ++i)
-                v *= 10;
-            k -= 16;
-        }
-        if (k >= 8) {
-#pragma GCC unroll 8
-            for (int i = 0; i < 8; ++i)
-                v *= 10;
-            k -= 8;
-        }
-        for (; k > 0; --k)
-            v *= 10;
+        if (k & 128) v = timesTenPow<128>(v);
+        if (k & 64) v = timesTenPow<64>(v);
+        if (k & 32) v = timesTenPow<32>(v);
+        if (k & 16) v = timesTenPow<16>(v);
+        if (k & 8) v = timesTenPow<8>(v);
+        if (k & 4) v = timesTenPow<4>(v);
+        if (k & 2) v = timesTenPow<2>(v);
+        if (k & 1) v *= 10;
         return raw(v, 0);
     }
     if (zc >= 0 && zc % 3 == 0 && v > 1e9 && v <= DBL_MAX) {
