@@ -32,7 +32,7 @@ float singlePow10(int64_t e) {
 }
 
 // n rounded multiplications by 10 in a row, unrolled.
-template <int n> [[gnu::always_inline]] inline double timesTenPow(double v) {
+template <int n> [[gnu::always_inline]] inline double tenfoldSteps(double v) {
 #pragma GCC unroll 256
     for (int i = 0; i < n; ++i)
         v *= 10;
@@ -176,16 +176,16 @@ double_vintrel double_vintrel_detail::settleSlow(double v, int64_t zc) {
         // into the work that follows while this chain of dependent steps drains).
         int64_t k = zc;
         for (; k >= 256; k -= 256) {
-            v = timesTenPow<256>(v);
+            v = tenfoldSteps<256>(v);
             if (v == -kInf) return raw(v, 0);
         }
-        if (k & 128) v = timesTenPow<128>(v);
-        if (k & 64) v = timesTenPow<64>(v);
-        if (k & 32) v = timesTenPow<32>(v);
-        if (k & 16) v = timesTenPow<16>(v);
-        if (k & 8) v = timesTenPow<8>(v);
-        if (k & 4) v = timesTenPow<4>(v);
-        if (k & 2) v = timesTenPow<2>(v);
+        if (k & 128) v = tenfoldSteps<128>(v);
+        if (k & 64) v = tenfoldSteps<64>(v);
+        if (k & 32) v = tenfoldSteps<32>(v);
+        if (k & 16) v = tenfoldSteps<16>(v);
+        if (k & 8) v = tenfoldSteps<8>(v);
+        if (k & 4) v = tenfoldSteps<4>(v);
+        if (k & 2) v = tenfoldSteps<2>(v);
         if (k & 1) v *= 10;
         return raw(v, 0);
     }
