@@ -120,15 +120,19 @@ int main(int argc, char** argv) {
         });
     }
     // Three rounds of each unless asked otherwise: on a shared machine the peer run compares the best.
+    // The rounds of all benchmarks run in a shuffled order, so a busy moment spoils one round of an
+    // operation rather than all three.
     std::vector<char*> args(argv, argv + argc);
     bool rounds = false;
     for (const char* a : args)
         rounds = rounds || std::string_view(a).starts_with("--benchmark_repetitions");
     std::string threeRounds = "--benchmark_repetitions=3",
-                summaryOnly = "--benchmark_display_aggregates_only=true";
+                summaryOnly = "--benchmark_display_aggregates_only=true",
+                interleaved = "--benchmark_enable_random_interleaving=true";
     if (!rounds) {
         args.push_back(threeRounds.data());
         args.push_back(summaryOnly.data());
+        args.push_back(interleaved.data());
     }
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

@@ -26,6 +26,7 @@ function measure(fn, perCall) {
 }
 
 const peer = {};
+const jobs = [];
 for (const c of spec.categories) {
   const a = c.pairs.map(p => Decimal.fromMantissaExponent(p[0][0], p[0][1]));
   const b = c.pairs.map(p => Decimal.fromMantissaExponent(p[1][0], p[1][1]));
@@ -49,12 +50,14 @@ for (const c of spec.categories) {
     print: () => { for (let i = 0; i < n; i++) sink += a[i].toString().length + b[i].toString().length; },
   };
   for (const [op, fn] of Object.entries(ops)) {
-    // The best of three rounds, as the C++ side reports the best of its rounds.
-    let best = 0;
-    for (let round = 0; round < 3; round++) best = Math.max(best, measure(fn, op === 'print' ? 2 * n : n));
-    peer[op + '/' + c.name] = best;
+    jobs.push({ name: op + '/' + c.name, fn, perCall: op === 'print' ? 2 * n : n });
+    peer[op + '/' + c.name] = 0;
   }
 }
+// The best of three rounds, as the C++ side reports the best of its rounds; each round measures every
+// operation once, so a busy moment of a shared machine spoils one round of an operation, not all three.
+for (let round = 0; round < 3; round++)
+  for (const job of jobs) peer[job.name] = Math.max(peer[job.name], measure(job.fn, job.perCall));
 
 const ours = {};
 if (process.argv[2]) {
