@@ -50,8 +50,9 @@ for (const c of spec.categories) {
     print: () => { for (let i = 0; i < n; i++) sink += a[i].toString().length + b[i].toString().length; },
   };
   for (const [op, fn] of Object.entries(ops)) {
-    jobs.push({ name: op + '/' + c.name, fn, perCall: op === 'print' ? 2 * n : n });
-    peer[op + '/' + c.name] = 0;
+    const name = op + '/' + c.name;
+    jobs.push({ name, fn, perCall: op === 'print' ? 2 * n : n });
+    peer[name] = 0;
   }
 }
 // The best of three rounds, as the C++ side reports the best of its rounds; each round measures every

@@ -220,7 +220,8 @@ class Operands {
             return double_vintrel(0);
         }
     }
-    // A pair of one set, or a value and one near it (a twin, 3 to 45 units apart, or mixed sets).
+    // A pair of one set, or a value and one near it (a twin, 3 to 45 units apart, or mixed sets), or
+    // zero and a value.
     std::pair<double_vintrel, double_vintrel> pair() {
         switch (upTo(8)) {
         case 0:
