@@ -9,7 +9,7 @@
 
 #include "battle/BossManager.h"
 #include "content/Content.h"
-#include "data/MedalDog.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "platform/DateTime.h"

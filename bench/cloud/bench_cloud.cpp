@@ -10,8 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/MedalBear.h"
-#include "data/MedalDog.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "services/CloudSaveManager.h"
 

@@ -13,15 +13,7 @@
 
 #include "../battle_boot.h"
 #include "../bench_items.h"
-#include "data/MedalBear.h"
-#include "data/MedalCat.h"
-#include "data/MedalCow.h"
-#include "data/MedalEagle.h"
-#include "data/MedalHamster.h"
-#include "data/MedalLion.h"
-#include "data/MedalPanda.h"
-#include "data/MedalWhale.h"
-#include "data/MedalYinFish.h"
+#include "data/MedalKinds.h"
 #include "platform/Files.h"
 
 // The heap as the benchmarks see it: bytes in use now and the most in use since the last reset.

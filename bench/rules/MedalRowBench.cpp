@@ -4,13 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include "data/MedalBear.h"
-#include "data/MedalCat.h"
-#include "data/MedalDog.h"
-#include "data/MedalHamster.h"
-#include "data/MedalLion.h"
-#include "data/MedalPanda.h"
-#include "data/MedalYinFish.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 
 namespace {

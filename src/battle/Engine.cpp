@@ -18,7 +18,7 @@
 #include "data/Achievement.h"
 #include "data/Equipment.h"
 #include "data/GameServicesHooks.h"
-#include "data/MedalEventPig.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"

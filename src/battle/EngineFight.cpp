@@ -15,7 +15,7 @@
 #include "data/Achievement.h"
 #include "data/GameServicesHooks.h"
 #include "data/JobHooks.h"
-#include "data/MedalEventPig.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "managers/GenericButtonBehaviour.h"

@@ -407,34 +407,3 @@ double_vintrel Medal::getCostUpgrade(PlayerDatabase& pdb) {
     return sumOf(k - 1);
 }
 
-const char* Medal::kindOf(const std::string& nama) {
-    static const std::pair<const char*, const char*> kinds[] = {
-        {"Bear Medal", "MedalBear"},
-        {"Bunny Medal", "MedalBunny"},
-        {"Cat Medal", "MedalCat"},
-        {"Chicken Medal", "MedalChicken"},
-        {"Cow Medal", "MedalCow"},
-        {"Crocodile Medal", "MedalCrocodile"},
-        {"Dalmatian Medal", "MedalDalmatian"},
-        {"Dog Medal", "MedalDog"},
-        {"Eagle Medal", "MedalEagle"},
-        {"Elephant Medal", "MedalElephant"},
-        {"Year 2019 Pig Medal", "MedalEventPig"},
-        {"Giraffe Medal", "MedalGiraffe"},
-        {"Hamster Medal", "MedalHamster"},
-        {"Horse Medal", "MedalHorse"},
-        {"Lion Medal", "MedalLion"},
-        {"Panda Medal", "MedalPanda"},
-        {"Parrot Medal", "MedalParrot"},
-        {"Pig Medal", "MedalPig"},
-        {"Sheep Medal", "MedalSheep"},
-        {"Tortoise Medal", "MedalTortoise"},
-        {"Whale Medal", "MedalWhale"},
-        {"Wolf Medal", "MedalWolf"},
-        {"Yang Fish Medal", "MedalYangFish"},
-        {"Yin Fish Medal", "MedalYinFish"},
-    };
-    for (const auto& [name, kind] : kinds)
-        if (nama == name) return kind;
-    return "Medal";
-}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/Engine.h"
-#include "data/MedalDog.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "support/GameHarness.h"

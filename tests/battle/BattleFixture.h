@@ -11,7 +11,7 @@
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
 #include "data/HookScope.h"
-#include "data/MedalDog.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"

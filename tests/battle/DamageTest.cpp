@@ -5,7 +5,7 @@
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
 #include "managers/NumberManager.h"
-#include "data/MedalWolf.h"
+#include "data/MedalKinds.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 

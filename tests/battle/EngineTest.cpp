@@ -5,7 +5,7 @@
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
-#include "data/MedalWolf.h"
+#include "data/MedalKinds.h"
 #include "platform/DateTime.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"

@@ -5,7 +5,7 @@
 #include "battle/ClickableCat.h"
 #include "battle/Monster.h"
 #include "managers/ParticleManager.h"
-#include "data/MedalYinFish.h"
+#include "data/MedalKinds.h"
 #include "managers/SoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/ParticleSystem.h"

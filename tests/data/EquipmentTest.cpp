@@ -9,7 +9,7 @@
 #include "data/FakeWords.h"
 #include "data/GameServicesHooks.h"
 #include "data/HookScope.h"
-#include "data/MedalPig.h"
+#include "data/MedalKinds.h"
 #include "data/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Color.h"

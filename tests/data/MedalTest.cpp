@@ -4,33 +4,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include "data/HookScope.h"
 #include "data/JobHooks.h"
 #include "data/Medal.h"
-#include "data/MedalBear.h"
-#include "data/MedalBunny.h"
-#include "data/MedalCat.h"
-#include "data/MedalChicken.h"
-#include "data/MedalCow.h"
-#include "data/MedalCrocodile.h"
-#include "data/MedalDalmatian.h"
-#include "data/MedalDog.h"
-#include "data/MedalEagle.h"
-#include "data/MedalElephant.h"
-#include "data/MedalEventPig.h"
-#include "data/MedalGiraffe.h"
-#include "data/MedalHamster.h"
-#include "data/MedalHorse.h"
-#include "data/MedalLion.h"
-#include "data/MedalPanda.h"
-#include "data/MedalParrot.h"
-#include "data/MedalPig.h"
-#include "data/MedalSheep.h"
-#include "data/MedalTortoise.h"
-#include "data/MedalWhale.h"
-#include "data/MedalWolf.h"
-#include "data/MedalYangFish.h"
-#include "data/MedalYinFish.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 
 namespace {
@@ -229,6 +207,22 @@ TEST_F(MedalTest, EveryKindStartsFromItsRow) {
         for (const std::string& name : m.skillImageName)
             EXPECT_EQ(name, "");
     }
+}
+
+TEST_F(MedalTest, EveryKindCarriesItsOwnClassName) {
+    const std::pair<Medal, std::string_view> made[] = {
+        {MedalBear(), "MedalBear"}, {MedalEventPig(), "MedalEventPig"}, {MedalYinFish(), "MedalYinFish"}};
+    for (const auto& [medal, cls] : made)
+        EXPECT_EQ(medal.kindName, cls);
+    std::set<std::string_view> classes, names;
+    for (const MedalKindName& kind : medalKindTable()) {
+        classes.insert(kind.className);
+        names.insert(kind.nama);
+        EXPECT_EQ(Medal::kindOf(std::string(kind.nama)), kind.className);
+    }
+    EXPECT_EQ(classes.size(), 24u);
+    EXPECT_EQ(names.size(), 24u);
+    EXPECT_STREQ(Medal::kindOf("Unicorn Medal"), "Medal");
 }
 
 TEST_F(MedalTest, PlainMedalIsEmpty) {

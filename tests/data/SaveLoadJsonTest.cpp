@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/MedalBear.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/ControllerFixture.h"
-#include "data/MedalEventPig.h"
+#include "data/MedalKinds.h"
 #include "events/LunarNewYearManager.h"
 #include "platform/Image.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "battle/BossManager.h"
-#include "data/MedalBear.h"
+#include "data/MedalKinds.h"
 #include "services/CloudSaveManager.h"
 #include "services/ServicesFixture.h"
 

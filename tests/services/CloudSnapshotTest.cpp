@@ -6,9 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "data/MedalBear.h"
-#include "data/MedalDog.h"
-#include "data/MedalYinFish.h"
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "services/CloudSaveManager.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "data/MedalCat.h"
+#include "data/MedalKinds.h"
 #include "ui/MedalFixture.h"
 
 using platform::SceneObject;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MedalCat.h"
+#include "data/MedalKinds.h"
 #include "ui/MedalFixture.h"
 
 using platform::SceneObject;

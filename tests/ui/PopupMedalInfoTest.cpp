@@ -1,8 +1,7 @@
 #include <string>
 
 #include "data/ItemMedal.h"
-#include "data/MedalCat.h"
-#include "data/MedalLion.h"
+#include "data/MedalKinds.h"
 #include "localization/LanguageObject.h"
 #include "ui/MedalFixture.h"
 

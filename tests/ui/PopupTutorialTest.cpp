@@ -3,8 +3,7 @@
 #include <string>
 
 #include "battle/HeroPrefab.h"
-#include "data/MedalCat.h"
-#include "data/MedalDog.h"
+#include "data/MedalKinds.h"
 #include "platform/ParticleSystem.h"
 #include "localization/LanguageManager.h"
 #include "platform/RectTransform.h"

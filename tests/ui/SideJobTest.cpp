@@ -6,7 +6,7 @@
 #include "battle/ButtonSkill.h"
 #include "core/Misc.h"
 #include "data/JobHooks.h"
-#include "data/MedalYangFish.h"
+#include "data/MedalKinds.h"
 #include "localization/LanguageManager.h"
 #include "platform/Color.h"
 #include "platform/Image.h"

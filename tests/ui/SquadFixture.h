@@ -2,17 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MedalBear.h"
-#include "data/MedalBunny.h"
-#include "data/MedalCat.h"
-#include "data/MedalChicken.h"
-#include "data/MedalCow.h"
-#include "data/MedalCrocodile.h"
-#include "data/MedalDalmatian.h"
-#include "data/MedalEagle.h"
-#include "data/MedalElephant.h"
-#include "data/MedalGiraffe.h"
-#include "data/MedalWolf.h"
+#include "data/MedalKinds.h"
 #include "ui/PopupFixture.h"
 
 // The game scene booted with the Dog and `extra` more medals, in a fixed order.

@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalBunny : public Medal {
-  public:
-    MedalBunny();
-};

@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalCrocodile : public Medal {
-  public:
-    MedalCrocodile();
-};

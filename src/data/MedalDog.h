@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalDog : public Medal {
-  public:
-    MedalDog();
-};

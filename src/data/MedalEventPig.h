@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalEventPig : public Medal {
-  public:
-    MedalEventPig();
-};

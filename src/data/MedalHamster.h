@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalHamster : public Medal {
-  public:
-    MedalHamster();
-};

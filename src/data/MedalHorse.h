@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalHorse : public Medal {
-  public:
-    MedalHorse();
-};

@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalPanda : public Medal {
-  public:
-    MedalPanda();
-};

@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalTortoise : public Medal {
-  public:
-    MedalTortoise();
-};

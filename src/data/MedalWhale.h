@@ -1,7 +1,0 @@
-#pragma once
-#include "data/Medal.h"
-
-class MedalWhale : public Medal {
-  public:
-    MedalWhale();
-};
