@@ -1,14 +1,11 @@
 // The save file on disk: atomic writes with a backup, and a careful read that never loses a file.
 #include "data/SaveLoad.h"
 
-#include <cstdio>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 
 #include "data/PlayerDatabase.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -35,44 +32,11 @@ std::map<std::string, std::string>& pendingOriginals() {
 bool nonFiniteLogged = false;
 bool clampedLogged = false;
 
-// Runs of the same failure: logged once, then counted until the save works again or fails otherwise,
-// so a full disk does not add the same lines to the log at every kill. Keyed by the save's full path;
-// the writer thread and the game thread may both save.
-struct FailureRun {
-    std::string message;
-    int repeats = 0;
-};
-std::mutex failureMutex;
-std::map<std::string, FailureRun>& failureRuns() {
-    static std::map<std::string, FailureRun> runs;
-    return runs;
-}
-
-void closeRun(FailureRun& run) {
-    if (run.repeats > 0)
-        Log::error("savegame failed " + std::to_string(run.repeats) +
-                   " more time(s) the same way: " + run.message);
-    run = {};
-}
-
-void failed(const std::string& full, const std::string& message) {
-    std::lock_guard lock(failureMutex);
-    FailureRun& run = failureRuns()[full];
-    if (run.message == message) {
-        ++run.repeats;
-        return;
-    }
-    closeRun(run);
-    Log::error(message);
-    run.message = message;
-}
-
-void succeeded(const std::string& full) {
-    std::lock_guard lock(failureMutex);
-    auto it = failureRuns().find(full);
-    if (it == failureRuns().end()) return;
-    closeRun(it->second);
-    failureRuns().erase(it);
+// A full disk logs its failure once, then counts it. Keyed by the save's full path; the writer thread
+// and the game thread may both save.
+platform::FailureLog& failures() {
+    static platform::FailureLog log("savegame");
+    return log;
 }
 
 // The full path of a file of the data folder, for messages the player may have to act on.
@@ -81,26 +45,9 @@ std::string where(const std::string& path) {
     return Files::dataPath() + "/" + path;
 }
 
-std::string stamp() {
-    platform::DateTime t = platform::Clock::now();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
-}
-
-// A name next to `path` that is not taken yet: "<path>.<tag>-<time>", with a counter when needed.
-std::string asideName(const std::string& path, const std::string& tag) {
-    std::string base = path + "." + tag + "-" + stamp();
-    std::string name = base;
-    for (int i = 2; Files::exists(name); ++i)
-        name = base + "-" + std::to_string(i);
-    return name;
-}
-
 // Moves an unreadable file out of the way so that no later save can overwrite it; returns its new name.
 std::optional<std::string> moveAside(const std::string& path, const std::string& why) {
-    std::string aside = asideName(path, "corrupt");
+    std::string aside = Files::asideName(path, "corrupt");
     if (Files::rename(path, aside)) {
         Log::error("Save file " + where(path) + " " + why + "; kept it as " + where(aside));
         return aside;
@@ -185,7 +132,7 @@ std::optional<std::string> SaveLoad::PrepareSave(const PlayerDatabase& what, con
     }
 
     if (auto original = pendingOriginals().find(where(path)); original != pendingOriginals().end()) {
-        std::string aside = asideName(path, "before-repair");
+        std::string aside = Files::asideName(path, "before-repair");
         if (Files::writeAtomic(aside, original->second)) {
             Log::info("Kept the save as it was before its repairs in " + where(aside));
             pendingOriginals().erase(original);
@@ -214,7 +161,7 @@ bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName
     // The new save is complete on disk before anything else changes: a failure here (full disk,
     // read-only folder) leaves the save and its backup as they were.
     if (!files.writeFile(tmp, text, true)) {
-        failed(full, "savegame failed: could not write " + full + " (" + files.lastError() +
+        failures().failed(full, "savegame failed: could not write " + full + " (" + files.lastError() +
                          "); the previous save is kept");
         return false;
     }
@@ -237,11 +184,11 @@ bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName
     if (!files.rename(tmp, path, true)) {
         const std::string reason = files.lastError();
         files.remove(tmp);
-        failed(full,
+        failures().failed(full,
                "savegame failed: could not replace " + full + " (" + reason + "); the previous save is kept");
         return false;
     }
-    succeeded(full);
+    failures().succeeded(full);
     Log::info("savegame successful");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace fs = std::filesystem;
@@ -288,6 +291,52 @@ std::vector<std::string> FileStore::list(std::string_view dir) const {
     return out;
 }
 
+std::string FileStore::asideName(std::string_view path, std::string_view tag) const {
+    const DateTime t = Clock::now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    const std::string base = std::string(path) + "." + std::string(tag) + "-" + stamp;
+    std::string name = base;
+    for (int i = 2; exists(name); ++i)
+        name = base + "-" + std::to_string(i);
+    return name;
+}
+
+void FailureLog::closeRun(Run& run) {
+    if (run.repeats > 0)
+        Log::error(what_ + " failed " + std::to_string(run.repeats) + " more time(s) the same way: " +
+                   run.message);
+    run = {};
+}
+
+void FailureLog::failed(const std::string& file, const std::string& message) {
+    std::lock_guard lock(mutex_);
+    Run& run = runs_[file];
+    if (run.message == message) {
+        ++run.repeats;
+        return;
+    }
+    closeRun(run);
+    Log::error(message);
+    run.message = message;
+}
+
+void FailureLog::succeeded(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    auto it = runs_.find(file);
+    if (it == runs_.end()) return;
+    closeRun(it->second);
+    runs_.erase(it);
+}
+
+void FailureLog::close() {
+    std::lock_guard lock(mutex_);
+    for (auto& [file, run] : runs_)
+        closeRun(run);
+    runs_.clear();
+}
+
 std::string Files::dataPath() {
     return store() ? store()->dataPath() : std::string();
 }
@@ -320,6 +369,9 @@ std::vector<std::string> Files::list(std::string_view dir) {
 }
 std::string Files::lastError() {
     return store() ? store()->lastError() : std::string("no runtime");
+}
+std::string Files::asideName(std::string_view path, std::string_view tag) {
+    return store() ? store()->asideName(path, tag) : FileStore().asideName(path, tag);
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,9 @@ class FileStore {
     // Names of the entries of a folder inside the data folder ("" is the data folder), sorted.
     std::vector<std::string> list(std::string_view dir = {}) const;
     const std::string& lastError() const;
+    // A free name next to `path` for a file kept aside: "<path>.<tag>-<yyyyMMdd-HHmmss>" of the local
+    // clock, with "-2", "-3", ... added while that is taken.
+    std::string asideName(std::string_view path, std::string_view tag) const;
 
     // Makes every write fail as a full disk would, so tests can show that nothing is lost.
     void setWriteFailureForTesting(bool fail) { failWrites_ = fail; }
@@ -56,6 +61,30 @@ class FileStore {
     std::atomic<bool> failWrites_ = false;
 };
 
+// Runs of the same failure to write a file: the first is logged, the repeats only counted until the file
+// is written again or fails another way, then one line gives their count, so a full disk does not add a
+// line to the log at every write. Keyed by file; any thread.
+class FailureLog {
+  public:
+    // `what` begins the count line: "<what> failed N more time(s) the same way: <message>".
+    explicit FailureLog(std::string what) : what_(std::move(what)) {}
+    void failed(const std::string& file, const std::string& message);
+    void succeeded(const std::string& file);
+    // Logs the count of every run still open.
+    void close();
+
+  private:
+    struct Run {
+        std::string message;
+        int repeats = 0;
+    };
+    void closeRun(Run& run);
+
+    const std::string what_;
+    std::mutex mutex_;
+    std::map<std::string, Run> runs_;
+};
+
 class Files {
   public:
     // The data folder, without a trailing separator.
@@ -70,6 +99,7 @@ class Files {
     static bool remove(std::string_view path);
     static std::vector<std::string> list(std::string_view dir = {});
     static std::string lastError();
+    static std::string asideName(std::string_view path, std::string_view tag);
 };
 
 } // namespace platform
