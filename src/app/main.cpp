@@ -16,6 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "platform/ScriptPlayer.h"
+#include "platform/clients/LocalClients.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAssetFiles.h"
 #include "platform/sdl/SdlBackend.h"
@@ -171,6 +172,9 @@ int main(int argc, char** argv) {
     options.seed = cl.seed;
     options.language = cl.language;
     platform::Runtime runtime(options);
+    // No network here: the ads, the account and the events are the placeholders of this machine.
+    runtime.setServiceClients(
+        [&runtime] { return platform::makeLocalClients(runtime.files().dataPath(), runtime.settings()); });
 
     // Pictures and sounds under assets/ take the place of the content's placeholders.
     platform::SdlAssetFiles::install(runtime.resources(), platform::SdlAssetFiles::defaultRoot(), 100);

@@ -22,6 +22,7 @@
 #include "platform/Settings.h"
 #include "platform/TextMeasure.h"
 #include "platform/Time.h"
+#include "platform/clients/ServiceClients.h"
 
 namespace platform {
 
@@ -59,6 +60,10 @@ class Runtime {
 
     void setBackend(Backend* backend) { backend_ = backend; }
     Backend* backend() const { return backend_; }
+    // The outside clients (ads, game services, events), chosen by the program as it chooses the backend;
+    // the game's services ask for a fresh set when they start. Without a maker there are none.
+    void setServiceClients(ServiceClientsMaker make) { makeClients_ = std::move(make); }
+    ServiceClients makeServiceClients() const { return makeClients_ ? makeClients_() : ServiceClients{}; }
 
     // One frame of dt seconds (the backend's delta when not given). False once the game is quitting.
     bool frame(std::optional<double> dt = std::nullopt);
@@ -169,6 +174,7 @@ class Runtime {
     RuntimeOptions options_;
     Runtime* previous_ = nullptr;
     Backend* backend_ = nullptr;
+    ServiceClientsMaker makeClients_;
     std::unique_ptr<SilentAudioOutput> silentAudio_;
 
     TimeState time_;

@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/clients/LocalGameServicesClient.h"
+#include "platform/clients/GameServicesClient.h"
 #include "services/ServicesManager.h"
 
 using platform::Log;

@@ -1,5 +1,7 @@
 #include "services/ServicesManager.h"
 
+#include <exception>
+
 #include "battle/BossManager.h"
 #include "battle/Engine.h"
 #include "core/Misc.h"
@@ -7,14 +9,11 @@
 #include "events/HalloweenManager.h"
 #include "events/PopupHalloween.h"
 #include "platform/App.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
-#include "platform/clients/LocalAdClient.h"
-#include "platform/clients/LocalEventFile.h"
-#include "platform/clients/LocalGameServicesClient.h"
 #include "services/AdNetworkManager.h"
 #include "services/CloudSaveManager.h"
 #include "ui/JobManager.h"
@@ -45,9 +44,16 @@ PlayerDatabase* record() {
 ServicesManager::ServicesManager() = default;
 
 ServicesManager::~ServicesManager() {
+    releaseClients();
+}
+
+void ServicesManager::releaseClients() {
     // The clients' threads stop before the providers their work refers to go.
-    gamesClient_.reset();
-    adClient_.reset();
+    clients_.accountScreen.reset();
+    clients_.games.reset();
+    clients_.adScreen.reset();
+    clients_.ads.reset();
+    clients_ = {};
 }
 
 void ServicesManager::onCreate() {
@@ -56,11 +62,7 @@ void ServicesManager::onCreate() {
     sharedServicesManager = platform::Ref<ServicesManager>(this);
     callbackCalled = false;
     CloudSaveManager::Instance().reset();
-    const std::string dataDir = platform::Files::dataPath();
-    events_ = std::make_unique<platform::LocalEventFile>(dataDir);
-    adClient_ = std::make_unique<platform::LocalAdClient>(platform::Settings::getInt(noAdsSetting) == 1);
-    gamesClient_ = std::make_unique<platform::LocalGameServicesClient>(
-        dataDir, platform::Settings::getInt(signInFailsSetting) == 1);
+    if (platform::Runtime* rt = platform::Runtime::current()) clients_ = rt->makeServiceClients();
     if (!AdsHooks::shared) installAds_.emplace(this);
     if (!GameServicesHooks::shared) installGames_.emplace(this);
     if (!AnalyticsHooks::shared) installAnalytics_.emplace(this);
@@ -79,8 +81,7 @@ void ServicesManager::onDestroy() {
     installAnalytics_.reset();
     installGames_.reset();
     installAds_.reset();
-    gamesClient_.reset();
-    adClient_.reset();
+    releaseClients();
     ArrayAdsManager.clear();
 }
 
@@ -101,8 +102,8 @@ void ServicesManager::runPosted() {
 
 void ServicesManager::onUpdate() {
     const double now = platform::Time::unscaledTime();
-    if (adClient_) adClient_->poll(now);
-    if (gamesClient_) gamesClient_->poll(now);
+    if (clients_.ads) clients_.ads->poll(now);
+    if (clients_.games) clients_.games->poll(now);
     runPosted();
     if (callbackCalled.exchange(false)) delayedFuncAdsReward();
 }
@@ -111,9 +112,9 @@ void ServicesManager::onUpdate() {
 
 void ServicesManager::BatchAddAdsManager() {
     Log::info("--- BatchAddAdsManager ----");
-    if (!ArrayAdsManager.empty() || !adClient_) return;
+    if (!ArrayAdsManager.empty() || !clients_.ads) return;
     AddAdsManager(std::make_unique<AdNetworkManager>(
-        *adClient_, [this](std::function<void()> fn) { post(std::move(fn)); }, [this] { funcAdsReward(); }));
+        *clients_.ads, [this](std::function<void()> fn) { post(std::move(fn)); }, [this] { funcAdsReward(); }));
 }
 
 void ServicesManager::AddAdsManager(std::unique_ptr<_AdsManager> what) {
@@ -250,15 +251,15 @@ void ServicesManager::LinkServices(Engine& what) {
 
 void ServicesManager::AuthenticateGameServices() {
     Log::info("AuthenticateGameServices");
-    if (gamesClient_) gamesClient_->initialize(true);
+    if (clients_.games) clients_.games->initialize(true);
     Log::info("AuthenticateGameServices ended");
     LoginSocialPlatform();
 }
 
 void ServicesManager::LoginSocialPlatform() {
     Log::info("Login Game Services Start");
-    if (!gamesClient_) return;
-    gamesClient_->authenticate([this](bool success) {
+    if (!clients_.games) return;
+    clients_.games->authenticate([this](bool success) {
         post([this, success] {
             if (!success) {
                 Log::info("Login GAGAL Game Services");
@@ -270,14 +271,21 @@ void ServicesManager::LoginSocialPlatform() {
             if (root && root->isNewGame) {
                 root->isNewGame = false;
                 Log::info("---- load from cloud -----");
-                CloudSaveManager::Instance().LoadFromCloud(*root);
+                // A restore that fails leaves the new game playing.
+                try {
+                    CloudSaveManager::Instance().LoadFromCloud(*root);
+                } catch (const std::exception& e) {
+                    Log::warning(std::string("Cloud restore failed: ") + e.what());
+                } catch (...) {
+                    Log::warning("Cloud restore failed");
+                }
             }
         });
     });
 }
 
 bool ServicesManager::isPlayerHasLogin() {
-    if (gamesClient_ && gamesClient_->isAuthenticated()) return true;
+    if (clients_.games && clients_.games->isAuthenticated()) return true;
     Log::info("Player has NOT login");
     return false;
 }
@@ -285,7 +293,7 @@ bool ServicesManager::isPlayerHasLogin() {
 void ServicesManager::achievementUnlock(const std::string& whatID) {
     Log::info("Achivement unlock = " + whatID);
     if (!isPlayerHasLogin()) return;
-    gamesClient_->reportProgress(whatID, 100.0, [this, whatID](bool ok) {
+    clients_.games->reportProgress(whatID, 100.0, [this, whatID](bool ok) {
         post([whatID, ok] {
             Log::info((ok ? "achievement unlock successs " : "achievement unlock failed ") + whatID);
         });
@@ -297,7 +305,7 @@ void ServicesManager::achievementIncrement(const std::string& whatID, int steps)
     if (!isPlayerHasLogin()) return;
     // One step per report, whatever the caller counted.
     (void)steps;
-    gamesClient_->incrementAchievement(whatID, 1, [this, whatID](bool ok) {
+    clients_.games->incrementAchievement(whatID, 1, [this, whatID](bool ok) {
         post([whatID, ok] {
             Log::info((ok ? "achievement increment successs " : "achievement increment failed ") + whatID);
         });
@@ -307,7 +315,7 @@ void ServicesManager::achievementIncrement(const std::string& whatID, int steps)
 void ServicesManager::leaderboardSubmit(const std::string& whatID, int32_t stage) {
     Log::info("leaderboardSubmit '" + whatID + "' = " + std::to_string(stage));
     if (!isPlayerHasLogin()) return;
-    gamesClient_->reportScore(kLeaderboard, stage, [this](bool ok) {
+    clients_.games->reportScore(kLeaderboard, stage, [this](bool ok) {
         post([ok] { Log::info(std::string("Leaderboard update success: ") + (ok ? "True" : "False")); });
     });
 }
@@ -315,7 +323,7 @@ void ServicesManager::leaderboardSubmit(const std::string& whatID, int32_t stage
 void ServicesManager::ShowAchievementBoard() {
     Log::info("Show Achievement");
     if (isPlayerHasLogin()) {
-        gamesClient_->showAchievementsUI();
+        clients_.games->showAchievementsUI();
         return;
     }
     LoginSocialPlatform();
@@ -325,7 +333,7 @@ void ServicesManager::ShowAchievementBoard() {
 void ServicesManager::ShowLeaderboard() {
     Log::info("Show Leaderboard");
     if (isPlayerHasLogin()) {
-        gamesClient_->showLeaderboardUI();
+        clients_.games->showLeaderboardUI();
         return;
     }
     LoginSocialPlatform();
@@ -340,9 +348,9 @@ void ServicesManager::SaveToCloud(PlayerDatabase& what) {
 
 void ServicesManager::attributionEvent(const std::string& name, const std::string& key,
                                        const std::string& value) {
-    if (events_) events_->trackEvent(name, {{key, value}});
+    if (clients_.attribution) clients_.attribution->trackEvent(name, {{key, value}});
 }
 
 void ServicesManager::analyticsEvent(const std::string& name) {
-    if (events_) events_->customEvent(name, 1);
+    if (clients_.analytics) clients_.analytics->customEvent(name, 1);
 }

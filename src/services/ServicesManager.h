@@ -13,28 +13,20 @@
 #include "data/HookScope.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/clients/ServiceClients.h"
 
 class Engine;
 class _AdsManager;
-namespace platform {
-class LocalAdClient;
-class LocalGameServicesClient;
-class LocalEventFile;
-} // namespace platform
 
 // The facade every screen asks for ads, game services and events. One instance, on the root, that
-// survives scene loads. The clients' callbacks arrive on their threads and are posted here; the
-// per-frame step runs them on the game thread, then pays an earned reward.
+// survives scene loads. It takes the outside clients the program made for it when it starts. The
+// clients' callbacks arrive on their threads and are posted here; the per-frame step runs them on the
+// game thread, then pays an earned reward.
 class ServicesManager : public platform::Component,
                         public AdsHooks,
                         public GameServicesHooks,
                         public AnalyticsHooks {
   public:
-    // Stored setting: 1 makes the local account refuse every sign-in.
-    static constexpr const char* signInFailsSetting = "LocalAccountSignInFails";
-    // Stored setting: 1 makes the local ad network answer every load with no ad.
-    static constexpr const char* noAdsSetting = "LocalAdNetworkNoFill";
-
     platform::Ref<Engine> engine;
     // The saved-team row waiting for the "Unlock Medal Team" reward.
     platform::Ref<PrefabMedalSquad> activePrefabMedalSquad;
@@ -91,16 +83,17 @@ class ServicesManager : public platform::Component,
     // Any thread: runs `fn` on the game thread in the next per-frame step.
     void post(std::function<void()> fn);
 
-    // The clients of this machine, for the overlays that show their ads and screens.
-    platform::LocalAdClient* adClient() const { return adClient_.get(); }
-    platform::LocalGameServicesClient* gamesClient() const { return gamesClient_.get(); }
+    platform::AdClient* adClient() const { return clients_.ads.get(); }
+    platform::GameServicesClient* gamesClient() const { return clients_.games.get(); }
+    // What the overlay draws for clients that show no screens of their own; nullptr for the others.
+    platform::AdScreen* adScreen() const { return clients_.adScreen.get(); }
+    platform::AccountScreen* accountScreen() const { return clients_.accountScreen.get(); }
 
   private:
     void runPosted();
+    void releaseClients();
 
-    std::unique_ptr<platform::LocalEventFile> events_;
-    std::unique_ptr<platform::LocalAdClient> adClient_;
-    std::unique_ptr<platform::LocalGameServicesClient> gamesClient_;
+    platform::ServiceClients clients_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     // Installed as the game's services unless a test installed its own first.

@@ -5,8 +5,7 @@
 #include "localization/LanguageManager.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "platform/clients/LocalAdClient.h"
-#include "platform/clients/LocalGameServicesClient.h"
+#include "platform/clients/ClientScreens.h"
 #include "services/ServicesManager.h"
 
 platform::Ref<ServicesOverlay> ServicesOverlay::sharedServicesOverlay;
@@ -40,9 +39,9 @@ void ServicesOverlay::boardLines(bool achievements, std::string& names, std::str
     names.clear();
     values.clear();
     ServicesManager* services = ServicesManager::sharedServicesManager.get();
-    platform::LocalGameServicesClient* client = services ? services->gamesClient() : nullptr;
+    platform::AccountScreen* client = services ? services->accountScreen() : nullptr;
     if (!client) return;
-    const platform::LocalGameServicesClient::View view = client->view();
+    const platform::AccountScreen::View view = client->view();
     auto line = [&](const std::string& name, const std::string& value) {
         names += (names.empty() ? "" : "\n") + name;
         values += (values.empty() ? "" : "\n") + value;
@@ -75,10 +74,10 @@ void ServicesOverlay::relabel() {
 
 void ServicesOverlay::onUpdate() {
     ServicesManager* services = ServicesManager::sharedServicesManager.get();
-    platform::LocalAdClient* ads = services ? services->adClient() : nullptr;
-    platform::LocalGameServicesClient* games = services ? services->gamesClient() : nullptr;
+    platform::AdScreen* ads = services ? services->adScreen() : nullptr;
+    platform::AccountScreen* games = services ? services->accountScreen() : nullptr;
 
-    const platform::LocalAdClient::View ad = ads ? ads->view() : platform::LocalAdClient::View{};
+    const platform::AdScreen::View ad = ads ? ads->view() : platform::AdScreen::View{};
     setActive(AdVideo, ad.playing);
     if (ad.playing) {
         const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
@@ -92,7 +91,7 @@ void ServicesOverlay::onUpdate() {
         shownSeconds_ = -1;
     }
 
-    using Screen = platform::LocalGameServicesClient::Screen;
+    using Screen = platform::AccountScreen::Screen;
     const Screen screen = games ? games->view().screen : Screen::None;
     setActive(Board, screen != Screen::None && !ad.playing);
     setActive(Banner, ad.bannerShown && !ad.playing && screen == Screen::None);
@@ -117,8 +116,8 @@ void ServicesOverlay::ButtonClick(const std::string& what) {
     ServicesManager* services = ServicesManager::sharedServicesManager.get();
     if (!services) return;
     if (what == "ButtonCloseAd") {
-        if (platform::LocalAdClient* ads = services->adClient()) ads->closeVideo();
+        if (platform::AdScreen* ads = services->adScreen()) ads->closeVideo();
     } else if (what == "ButtonCloseBoard") {
-        if (platform::LocalGameServicesClient* games = services->gamesClient()) games->closeScreen();
+        if (platform::AccountScreen* games = services->accountScreen()) games->closeScreen();
     }
 }

@@ -11,7 +11,7 @@ class SceneObject;
 class Text;
 } // namespace platform
 
-// Shows what the clients of this machine put on screen over the game: the placeholder video with its
+// Shows what clients without screens of their own (those of this machine) put on screen over the game: the placeholder video with its
 // countdown, the banner strip, and the account's achievements and leaderboard screens. It only mirrors
 // the clients' state each frame; its close buttons tell the clients.
 class ServicesOverlay : public ClickableGenericButton {

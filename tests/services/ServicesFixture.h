@@ -20,8 +20,11 @@ class ServicesFixture : public BattleFixture {
     HookScope<AnalyticsHooks> realAnalytics{nullptr};
 
     ServicesManager* manager() const { return ServicesManager::sharedServicesManager.get(); }
-    platform::LocalAdClient* ads() const { return manager()->adClient(); }
-    platform::LocalGameServicesClient* account() const { return manager()->gamesClient(); }
+    // The clients of this machine that the harness handed to the game.
+    platform::LocalAdClient* ads() const { return dynamic_cast<platform::LocalAdClient*>(manager()->adClient()); }
+    platform::LocalGameServicesClient* account() const {
+        return dynamic_cast<platform::LocalGameServicesClient*>(manager()->gamesClient());
+    }
 
     // A record at stage 20 with the tutorial done, and a rewarded ad loaded.
     void bootWithAd(const std::function<void(PlayerDatabase&)>& edit = {}) {

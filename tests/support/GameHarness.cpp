@@ -15,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/DateTime.h"
 #include "platform/TapTarget.h"
+#include "platform/clients/LocalClients.h"
 #include "platform/sdl/SdlTextMeasure.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +78,12 @@ void GameHarness::boot() {
     runtime_ = std::make_unique<platform::Runtime>(ro);
     backend_ = std::make_unique<platform::HeadlessBackend>();
     runtime_->setBackend(backend_.get());
+    if (options_.clients) {
+        runtime_->setServiceClients(options_.clients);
+    } else {
+        platform::Runtime* rt = runtime_.get();
+        runtime_->setServiceClients([rt] { return platform::makeLocalClients(rt->files().dataPath(), rt->settings()); });
+    }
     platform::useFontTextMeasure(*runtime_);
     registerContent();
     if (!runtime_->loadScene(options_.scene)) throw std::runtime_error("no scene " + options_.scene);

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/clients/ServiceClients.h"
 #include "platform/headless/HeadlessBackend.h"
 
 struct GameHarnessOptions {
@@ -21,6 +22,9 @@ struct GameHarnessOptions {
     bool echoLog = false; // also print the game's log on standard error
     std::string dataDir;  // empty: a fresh temporary folder, removed at the end
     std::string scene = "Scenes/SceneGame";
+    // Makes the outside clients each time the game's services start; empty: the clients of this machine
+    // on the data folder, as the program uses.
+    platform::ServiceClientsMaker clients;
 };
 
 class GameHarness {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clients/AdClient.h"
+#include "platform/clients/ClientScreens.h"
 #include "platform/clients/ClientThread.h"
 
 namespace platform {
@@ -14,18 +15,13 @@ namespace platform {
 // short delay, loads an ad in a second or two, and plays a shown ad for a few seconds of the game's
 // clock; the player may close it early (no reward then). What plays and whether the banner shows are
 // read by the game's overlay from view().
-class LocalAdClient : public AdClient {
+class LocalAdClient : public AdClient, public AdScreen {
   public:
     static constexpr double initDelay = 0.5;
     static constexpr double loadDelay = 1.5;
     static constexpr double videoSeconds = 5.0;
-
-    struct View {
-        bool playing = false;
-        bool rewarded = false;  // a rewarded video (else an interstitial)
-        double secondsLeft = 0; // of the video playing
-        bool bannerShown = false;
-    };
+    // Stored setting: 1 makes every load answer with no ad.
+    static constexpr const char* noFillSetting = "LocalAdNetworkNoFill";
 
     // `noFill`: every load fails, as a network without ads to give would answer.
     explicit LocalAdClient(bool noFill = false);
@@ -37,9 +33,8 @@ class LocalAdClient : public AdClient {
     std::shared_ptr<Banner> createBanner(const std::string& unitId) override;
     void poll(double now) override;
 
-    View view() const;
-    // The player closes the video before its end: closed without a reward.
-    void closeVideo();
+    View view() const override;
+    void closeVideo() override;
 
   private:
     class LocalAd;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,10 @@ LocalGameServicesClient::LocalGameServicesClient(std::string dataDir, bool signI
     loadStore();
 }
 
-LocalGameServicesClient::~LocalGameServicesClient() = default;
+LocalGameServicesClient::~LocalGameServicesClient() {
+    writer_.flush();
+    failures_.close();
+}
 
 void LocalGameServicesClient::initialize(bool) {}
 
@@ -147,9 +151,11 @@ void LocalGameServicesClient::commitSavedGame(std::shared_ptr<SavedGame> game, s
         if (keep_) {
             std::lock_guard lock(mutex_);
             const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            if (!files_.createDirectories(savedGamesFolder) ||
+            if (!keepUnknownSavedGame(game->name, data) || !files_.createDirectories(savedGamesFolder) ||
                 !files_.writeAtomic(savedGamePath(game->name), data))
                 return done(Status::InternalError, nullptr);
+            savedGames_[game->name] = writtenOf(data);
+            writeStore();
         }
         if (update.hasDescription) game->description = update.description;
         // Committing closes the saved game, as the service's own does.
@@ -158,29 +164,122 @@ void LocalGameServicesClient::commitSavedGame(std::shared_ptr<SavedGame> game, s
     });
 }
 
+LocalGameServicesClient::Written LocalGameServicesClient::writtenOf(std::string_view data) {
+    // FNV-1a: enough to tell a damaged or foreign file from the one written.
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : data)
+        h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return Written{data.size(), hex};
+}
+
 void LocalGameServicesClient::loadStore() {
-    if (!keep_) return;
-    std::optional<std::string> text = files_.readAll(storeFile, 4u << 20);
-    if (!text) return;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) return;
-    if (auto a = j.find("achievements"); a != j.end() && a->is_object())
+    if (!keep_ || !files_.exists(storeFile)) return;
+    std::string why;
+    std::optional<std::string> text;
+    if (!files_.isRegularFile(storeFile))
+        why = "is not a regular file";
+    else if (auto size = files_.size(storeFile); size && *size > maxStoreBytes)
+        why = "is larger than " + std::to_string(maxStoreBytes) + " bytes";
+    else if (text = files_.readAll(storeFile, maxStoreBytes); !text)
+        why = "cannot be read (" + files_.lastError() + ")";
+    else if (!readStore(*text))
+        why = "is not a readable account (cut short, damaged or of the wrong shape)";
+    if (why.empty()) return;
+
+    // The player's unlocks and scores are in there: it is kept, and a fresh account starts.
+    achievements_.clear();
+    leaderboards_.clear();
+    savedGames_.clear();
+    const std::string aside = files_.asideName(storeFile, "corrupt");
+    if (files_.rename(storeFile, aside)) {
+        Log::warning("game services: " + where(storeFile) + " " + why + "; kept it as " + where(aside) +
+                     " and started a fresh account");
+        return;
+    }
+    Log::error("game services: " + where(storeFile) + " " + why + " and could not be moved aside (" +
+               files_.lastError() + "); it is left untouched and this run will not write over it");
+    storeBlocked_ = true;
+}
+
+bool LocalGameServicesClient::readStore(const std::string& text) {
+    using nlohmann::json;
+    const json j = json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    auto section = [&j](const char* name) -> const json* {
+        auto it = j.find(name);
+        return it == j.end() ? nullptr : &*it;
+    };
+    std::map<std::string, Achievement> achievements;
+    std::map<std::string, int64_t> leaderboards;
+    std::map<std::string, Written> savedGames;
+    if (const json* a = section("achievements")) {
+        if (!a->is_object()) return false;
         for (auto& [id, v] : a->items()) {
-            if (!v.is_object()) continue;
+            if (!v.is_object()) return false;
             Achievement entry;
-            if (auto p = v.find("percent"); p != v.end() && p->is_number())
+            if (auto p = v.find("percent"); p != v.end()) {
+                if (!p->is_number() || !std::isfinite(p->get<double>())) return false;
                 entry.percent = std::clamp(p->get<double>(), 0.0, 100.0);
-            if (auto s = v.find("steps"); s != v.end() && s->is_number_integer())
-                entry.steps = static_cast<int>(std::clamp<int64_t>(s->get<int64_t>(), 0, INT32_MAX));
-            achievements_[id] = entry;
+            }
+            if (auto st = v.find("steps"); st != v.end()) {
+                if (!st->is_number_integer()) return false;
+                entry.steps = st->is_number_unsigned()
+                                  ? static_cast<int>(std::min<uint64_t>(st->get<uint64_t>(), INT32_MAX))
+                                  : static_cast<int>(std::clamp<int64_t>(st->get<int64_t>(), 0, INT32_MAX));
+            }
+            achievements[id] = entry;
         }
-    if (auto l = j.find("leaderboards"); l != j.end() && l->is_object())
-        for (auto& [id, v] : l->items())
-            if (v.is_number_integer()) leaderboards_[id] = v.get<int64_t>();
+    }
+    if (const json* l = section("leaderboards")) {
+        if (!l->is_object()) return false;
+        for (auto& [id, v] : l->items()) {
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX))
+                return false;
+            leaderboards[id] = v.get<int64_t>();
+        }
+    }
+    if (const json* g = section("savedGames")) {
+        if (!g->is_object()) return false;
+        for (auto& [name, v] : g->items()) {
+            if (!v.is_object()) return false;
+            auto bytes = v.find("bytes");
+            auto digest = v.find("digest");
+            if (bytes == v.end() || !bytes->is_number_unsigned() || digest == v.end() || !digest->is_string())
+                return false;
+            savedGames[name] = Written{bytes->get<uint64_t>(), digest->get<std::string>()};
+        }
+    }
+    achievements_ = std::move(achievements);
+    leaderboards_ = std::move(leaderboards);
+    savedGames_ = std::move(savedGames);
+    return true;
+}
+
+bool LocalGameServicesClient::keepUnknownSavedGame(const std::string& name, std::string_view data) {
+    const std::string path = savedGamePath(name);
+    if (!files_.exists(path)) return true;
+    const std::optional<std::string> old =
+        files_.isRegularFile(path) ? files_.readAll(path, maxSavedGameBytes) : std::nullopt;
+    if (old) {
+        if (old->empty() || *old == data) return true;
+        auto known = savedGames_.find(name);
+        if (known != savedGames_.end() && known->second == writtenOf(*old)) return true;
+    }
+    const std::string aside = files_.asideName(path, "corrupt");
+    if (files_.link(path, aside) || (old && files_.writeAtomic(aside, *old))) {
+        Log::warning("game services: " + where(path) + " is not the copy this account last wrote there; kept it as " +
+                     where(aside));
+        return true;
+    }
+    Log::error("game services: " + where(path) + " is not the copy this account last wrote there and could not be kept aside (" +
+               files_.lastError() + "); the new copy is not written over it");
+    return false;
 }
 
 void LocalGameServicesClient::writeStore() {
-    if (!keep_) return;
+    if (!keep_ || storeBlocked_) return;
     nlohmann::json j;
     j["achievements"] = nlohmann::json::object();
     for (const auto& [id, a] : achievements_)
@@ -188,13 +287,19 @@ void LocalGameServicesClient::writeStore() {
     j["leaderboards"] = nlohmann::json::object();
     for (const auto& [id, score] : leaderboards_)
         j["leaderboards"][id] = score;
+    if (!savedGames_.empty()) {
+        j["savedGames"] = nlohmann::json::object();
+        for (const auto& [name, w] : savedGames_)
+            j["savedGames"][name] = {{"bytes", w.bytes}, {"digest", w.digest}};
+    }
     writer_.submit(storeFile, j.dump(2));
 }
 
 void LocalGameServicesClient::storeText(const std::string& file, const std::string& text) {
-    if (!files_.writeAtomic(file, text))
-        Log::error("game services: could not write " + files_.dataPath() + "/" + file + " (" +
-                   files_.lastError() + ")");
+    if (files_.writeAtomic(file, text))
+        failures_.succeeded(file);
+    else
+        failures_.failed(file, "game services: could not write " + where(file) + " (" + files_.lastError() + ")");
 }
 
 } // namespace platform

@@ -3,10 +3,12 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
+#include "platform/clients/ClientScreens.h"
 #include "platform/clients/ClientThread.h"
 #include "platform/clients/GameServicesClient.h"
 
@@ -18,23 +20,19 @@ namespace platform {
 // disk. A report updates the account at once and leaves its file to a writer thread, so the game thread,
 // which waits for the reports at every kill, never waits for the disk. The service's screens are shown by
 // the game's overlay from view().
-class LocalGameServicesClient : public GameServicesClient {
+// Nothing the player had is lost to a damaged file: an account file that cannot be read is kept aside as
+// "gameservices.json.corrupt-<time>" before a fresh account starts, and a saved game that is not the copy
+// the account last wrote there (its size and digest are kept in the account file) is kept aside as
+// "<name>.bin.corrupt-<time>" before a commit replaces it.
+class LocalGameServicesClient : public GameServicesClient, public AccountScreen {
   public:
     static constexpr double signInDelay = 1.0;
     static constexpr const char* storeFile = "gameservices.json";
     static constexpr const char* savedGamesFolder = "savedgames";
     static constexpr size_t maxSavedGameBytes = 8u << 20;
-
-    struct Achievement {
-        double percent = 0;
-        int steps = 0;
-    };
-    enum class Screen { None, Achievements, Leaderboard };
-    struct View {
-        Screen screen = Screen::None;
-        std::map<std::string, Achievement> achievements;
-        std::map<std::string, int64_t> leaderboards; // the local player's best score per board
-    };
+    static constexpr size_t maxStoreBytes = 4u << 20;
+    // Stored setting: 1 makes every sign-in fail.
+    static constexpr const char* signInFailsSetting = "LocalAccountSignInFails";
 
     // `dataDir` empty: nothing is kept. `signInFails`: every sign-in is refused.
     LocalGameServicesClient(std::string dataDir, bool signInFails);
@@ -56,20 +54,35 @@ class LocalGameServicesClient : public GameServicesClient {
                          Opened done) override;
     void poll(double now) override { thread_.pump(now); }
 
-    View view() const;
-    void closeScreen();
+    View view() const override;
+    void closeScreen() override;
     // Waits until the achievements file holds every report made so far.
     void flush() { writer_.flush(); }
     // A name that may become a file name: letters, digits, '_' and '-', 1 to 64 of them.
     static bool validName(const std::string& name);
 
   private:
-    // Client thread, under the lock.
+    // What the account last wrote to a saved game's file.
+    struct Written {
+        uint64_t bytes = 0;
+        std::string digest;
+        bool operator==(const Written&) const = default;
+    };
+    static Written writtenOf(std::string_view data);
+
+    // Construction.
     void loadStore();
+    // False (and nothing taken) when the text is not an account file.
+    bool readStore(const std::string& text);
+    // Client thread, under the lock.
     void writeStore();
+    // Keeps the saved game's file aside unless it is the copy last written, empty, or `data` itself;
+    // false when it needs keeping and could not be kept.
+    bool keepUnknownSavedGame(const std::string& name, std::string_view data);
     // Writer thread.
     void storeText(const std::string& file, const std::string& text);
     std::string savedGamePath(const std::string& name) const;
+    std::string where(const std::string& file) const { return files_.dataPath() + "/" + file; }
 
     FileStore files_;
     const bool keep_;
@@ -79,6 +92,10 @@ class LocalGameServicesClient : public GameServicesClient {
     Screen screen_ = Screen::None;
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, int64_t> leaderboards_;
+    std::map<std::string, Written> savedGames_;
+    // The account file could not be read nor moved aside: this run never writes over it.
+    bool storeBlocked_ = false;
+    FailureLog failures_{"game services"};
     BackgroundWriter writer_{
         [this](const std::string& file, const std::string& text) { storeText(file, text); }};
     // Stops before the writer, which then writes the last text the reports handed over.
