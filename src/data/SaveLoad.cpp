@@ -162,7 +162,7 @@ bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName
     // read-only folder) leaves the save and its backup as they were.
     if (!files.writeFile(tmp, text, true)) {
         failures().failed(full, "savegame failed: could not write " + full + " (" + files.lastError() +
-                         "); the previous save is kept");
+                                    "); the previous save is kept");
         return false;
     }
     // The current save becomes the backup under a second name first, so the save itself is never
@@ -184,8 +184,8 @@ bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName
     if (!files.rename(tmp, path, true)) {
         const std::string reason = files.lastError();
         files.remove(tmp);
-        failures().failed(full,
-               "savegame failed: could not replace " + full + " (" + reason + "); the previous save is kept");
+        failures().failed(full, "savegame failed: could not replace " + full + " (" + reason +
+                                    "); the previous save is kept");
         return false;
     }
     failures().succeeded(full);

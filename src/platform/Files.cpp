@@ -305,8 +305,8 @@ std::string FileStore::asideName(std::string_view path, std::string_view tag) co
 
 void FailureLog::closeRun(Run& run) {
     if (run.repeats > 0)
-        Log::error(what_ + " failed " + std::to_string(run.repeats) + " more time(s) the same way: " +
-                   run.message);
+        Log::error(what_ + " failed " + std::to_string(run.repeats) +
+                   " more time(s) the same way: " + run.message);
     run = {};
 }
 

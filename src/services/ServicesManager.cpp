@@ -114,7 +114,8 @@ void ServicesManager::BatchAddAdsManager() {
     Log::info("--- BatchAddAdsManager ----");
     if (!ArrayAdsManager.empty() || !clients_.ads) return;
     AddAdsManager(std::make_unique<AdNetworkManager>(
-        *clients_.ads, [this](std::function<void()> fn) { post(std::move(fn)); }, [this] { funcAdsReward(); }));
+        *clients_.ads, [this](std::function<void()> fn) { post(std::move(fn)); },
+        [this] { funcAdsReward(); }));
 }
 
 void ServicesManager::AddAdsManager(std::unique_ptr<_AdsManager> what) {

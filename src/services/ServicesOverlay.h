@@ -11,9 +11,9 @@ class SceneObject;
 class Text;
 } // namespace platform
 
-// Shows what clients without screens of their own (those of this machine) put on screen over the game: the placeholder video with its
-// countdown, the banner strip, and the account's achievements and leaderboard screens. It only mirrors
-// the clients' state each frame; its close buttons tell the clients.
+// Shows what clients without screens of their own (those of this machine) put on screen over the game: the
+// placeholder video with its countdown, the banner strip, and the account's achievements and leaderboard
+// screens. It only mirrors the clients' state each frame; its close buttons tell the clients.
 class ServicesOverlay : public ClickableGenericButton {
   public:
     static platform::Ref<ServicesOverlay> sharedServicesOverlay;

@@ -39,7 +39,8 @@ class BattleFixture : public ::testing::Test {
     RecordingServices services;
     Engine* engine = nullptr;
     PlayerDatabase* pdb = nullptr;
-    std::string clock; // the device's local time at boot; empty: the harness's default
+    std::string clock;                     // the device's local time at boot; empty: the harness's default
+    platform::ServiceClientsMaker clients; // empty: the harness's default, the clients of this machine
 
     void TearDown() override { Tuning::IsDebugMode = false; }
 
@@ -59,6 +60,7 @@ class BattleFixture : public ::testing::Test {
         if (edit) edit(record);
         GameHarnessOptions options;
         if (!clock.empty()) options.clock = clock;
+        options.clients = clients;
         g = std::make_unique<GameHarness>(options);
         g->writeDataFile("PlayerVN_1.json", SaveLoad::ToJson(record));
         g->boot();

@@ -21,7 +21,9 @@ class ServicesFixture : public BattleFixture {
 
     ServicesManager* manager() const { return ServicesManager::sharedServicesManager.get(); }
     // The clients of this machine that the harness handed to the game.
-    platform::LocalAdClient* ads() const { return dynamic_cast<platform::LocalAdClient*>(manager()->adClient()); }
+    platform::LocalAdClient* ads() const {
+        return dynamic_cast<platform::LocalAdClient*>(manager()->adClient());
+    }
     platform::LocalGameServicesClient* account() const {
         return dynamic_cast<platform::LocalGameServicesClient*>(manager()->gamesClient());
     }

@@ -82,7 +82,8 @@ void GameHarness::boot() {
         runtime_->setServiceClients(options_.clients);
     } else {
         platform::Runtime* rt = runtime_.get();
-        runtime_->setServiceClients([rt] { return platform::makeLocalClients(rt->files().dataPath(), rt->settings()); });
+        runtime_->setServiceClients(
+            [rt] { return platform::makeLocalClients(rt->files().dataPath(), rt->settings()); });
     }
     platform::useFontTextMeasure(*runtime_);
     registerContent();

@@ -269,11 +269,12 @@ bool LocalGameServicesClient::keepUnknownSavedGame(const std::string& name, std:
     }
     const std::string aside = files_.asideName(path, "corrupt");
     if (files_.link(path, aside) || (old && files_.writeAtomic(aside, *old))) {
-        Log::warning("game services: " + where(path) + " is not the copy this account last wrote there; kept it as " +
-                     where(aside));
+        Log::warning("game services: " + where(path) +
+                     " is not the copy this account last wrote there; kept it as " + where(aside));
         return true;
     }
-    Log::error("game services: " + where(path) + " is not the copy this account last wrote there and could not be kept aside (" +
+    Log::error("game services: " + where(path) +
+               " is not the copy this account last wrote there and could not be kept aside (" +
                files_.lastError() + "); the new copy is not written over it");
     return false;
 }
@@ -299,7 +300,8 @@ void LocalGameServicesClient::storeText(const std::string& file, const std::stri
     if (files_.writeAtomic(file, text))
         failures_.succeeded(file);
     else
-        failures_.failed(file, "game services: could not write " + where(file) + " (" + files_.lastError() + ")");
+        failures_.failed(file,
+                         "game services: could not write " + where(file) + " (" + files_.lastError() + ")");
 }
 
 } // namespace platform
