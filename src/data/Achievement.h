@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/double_vintrel.h"
+#include "data/NoneMarks.h"
 
 // One of the game's 93 achievements: a counter, the goal it must reach and the diamonds it pays.
 class Achievement {
@@ -125,6 +126,7 @@ class Achievement {
     double_vintrel goalNumber;
     enumNumberUsed numberUsedAchievement = enumNumberUsed::achievementMedalLevelUP;
     int32_t diamondReward = 10;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty record, as a save file without the member reads.
     Achievement() = default;

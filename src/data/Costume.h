@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/NoneMarks.h"
+
 // One of the heroine's costumes: its icon, the prefix of her animation sprites and its texts.
 class Costume {
   public:
@@ -24,6 +26,7 @@ class Costume {
     std::string SpriteName;
     std::string heroSpriteName;
     std::string desc;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty costume; an empty `nama` means no costume.
     Costume() = default;

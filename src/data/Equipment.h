@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/NoneMarks.h"
 #include "platform/Color.h"
 
 class PlayerDatabase;
@@ -98,6 +99,7 @@ class Equipment {
     enumEquipmentRarity equipRarity = Common;
     enumEquipmentPrefix equipPrefix = enumEquipmentPrefix::None;
     enumEquipmentSuffix equipSuffix = enumEquipmentSuffix::None;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // Never saved: the materials picked in the refine preview, in the order picked. Each keeps the
     // inventory entry it was picked from, because a material is removed by identity (two equal

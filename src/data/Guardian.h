@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/double_vintrel.h"
+#include "data/NoneMarks.h"
 
 // A summoned guardian: a level bought with rebirth tokens and an effect that grows with it.
 class Guardian {
@@ -38,6 +39,7 @@ class Guardian {
     std::string keyword;
     std::string SpriteName;
     int32_t cost_formula = 0; // 0: cost grows with the level, 1: with its square
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty record, as a save file without the member reads.
     Guardian() = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Medal.h"
+#include "data/NoneMarks.h"
 
 // A stack of one item kind: the medal items, and the item shop's offers.
 class ItemMedal {
@@ -28,6 +29,7 @@ class ItemMedal {
     std::string SpriteName;
     int32_t quantity = 0;
     enumItemMedalType itemType = enumItemMedalType::Whistle;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty stack.
     ItemMedal() = default;

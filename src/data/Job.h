@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "data/NoneMarks.h"
+
 class EngineHooks;
 
 // One side job of the player record's list: a goal of some kind to reach and the reward it pays.
@@ -23,6 +25,7 @@ class Job {
     float rewardMultiplier = 0.0f; // reward base: a multiple of one kill's gold, or a count
     enumJobName jobName = enumJobName::LevelUpMedal;
     int whatReward = 0; // 0 gold, 1 diamonds, 2 refine stones
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty job, the state a save file's entry is read into.
     Job();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include "core/double_vintrel.h"
+#include "data/NoneMarks.h"
 #include "data/Skill.h"
 
 class PlayerDatabase;
@@ -48,6 +49,7 @@ class Medal {
   public:
     int32_t baseLevel = 0;
     float stackDamageBonus = 0.0f;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // The kind's class name ("MedalBear", or "Medal" for a plain one); "" when not known, as after the
     // JSON load, which keeps no kind (then `nama` tells). Not a field of the record: a medal kept by

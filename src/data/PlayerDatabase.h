@@ -13,6 +13,7 @@
 #include "data/ItemMedal.h"
 #include "data/Job.h"
 #include "data/Medal.h"
+#include "data/NoneMarks.h"
 #include "data/ObjectSaved.h"
 
 // The whole saved state of one player. One record exists per run; the root object owns it and every
@@ -130,6 +131,7 @@ class PlayerDatabase {
     std::string activeTab; // object name of the open tab button; "" = none
     bool canReorderInventoryEquipment = false;
     int quickRebirthTicket = 0;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // ---- Set-up, fix-ups and list operations (PlayerDatabase.cpp) ----
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/NoneMarks.h"
+
 // One skill slot of a medal. A skill whose `skillName` is empty is an empty slot: every pass and
 // lookup skips it.
 class Skill {
@@ -84,6 +86,7 @@ class Skill {
     std::string skillIconImage;
     float skillCooldown = 0.0f;
     float skillMaxCooldown = 0.0f;
+    NoneMarks noneMarks; // where the cloud copy held none (see NoneMarks)
 
     // An empty slot: no name, zero numbers.
     Skill() = default;

@@ -1,6 +1,6 @@
 // The cloud snapshot's field lists, one per class in its declaration order (every instance field,
 // public or not, as the runtime serializer derives them), shared by the writer (Emit) and the
-// reader (Take) of CloudSaveManager.
+// reader (Take) of CloudSaveManager. Their order also numbers the places a record's NoneMarks keep.
 #pragma once
 #include <string>
 

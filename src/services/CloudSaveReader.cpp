@@ -65,6 +65,19 @@ bool allowedClass(std::string_view name) {
     return classes.count(name) != 0;
 }
 
+using Held = NoneMarks::Held;
+
+// What a record holds where the stream holds none: a record in its default state, marked so.
+template <class T> T placeholder() {
+    T x;
+    x.noneMarks.self = Held::None;
+    return x;
+}
+
+bool isNull(const nrbf::Value* v) {
+    return v && v->kind == nrbf::Value::Kind::Null;
+}
+
 } // namespace
 
 // ---- The reader's side: every value is checked for its kind before it is taken ----
@@ -81,6 +94,10 @@ struct CloudSaveManager::Take {
     size_t& copied;
     bool ok = true;
     size_t inOrder = 0; // how many members were looked up one after the other from the first
+    // Where the record being filled keeps the places that held none, numbered as the writer numbers
+    // them: one place for each text, record, list or array member, in field list order.
+    NoneMarks* marks = nullptr;
+    uint32_t place = 0;
 
     Take(const nrbf::Graph& graph, const nrbf::Node& node, size_t& textBytes, std::string_view prefix = {})
         : g(graph), n(node), layout(graph.layoutOf(node)), values(graph.valuesOf(node)), basePrefix(prefix),
@@ -155,7 +172,17 @@ struct CloudSaveManager::Take {
         else
             ok = false;
     }
-    void str(std::string_view name, std::string& x) { text(find(name), x); }
+    // The place of the next text, record, list or array member, marked when `v` is null.
+    uint32_t placeOf(const nrbf::Value* v) {
+        const uint32_t at = place++;
+        if (isNull(v) && marks) marks->mark(at);
+        return at;
+    }
+    void str(std::string_view name, std::string& x) {
+        const nrbf::Value* v = find(name);
+        placeOf(v);
+        text(v, x);
+    }
     void big(std::string_view name, double_vintrel& x) {
         if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, "double_vintrel")) {
             Take sub{g, *k, copied};
@@ -175,16 +202,30 @@ struct CloudSaveManager::Take {
     }
     template <class T> void into(const nrbf::Node& k, T& x) {
         Take sub{g, k, copied};
+        sub.marks = &x.noneMarks;
         CloudSaveManager::fields(sub, x);
+        x.noneMarks.self = Held::Object;
         ok = ok && sub.ok;
     }
-    template <class T> void obj(std::string_view name, const char* cls, T& x) {
-        if (const nrbf::Node* k = node(find(name), nrbf::Node::Kind::Class, cls)) into(*k, x);
+    // A list or array element, or a record member, that may be null.
+    template <class T> void nullable(const nrbf::Value* v, const char* cls, T& x) {
+        if (isNull(v))
+            x = placeholder<T>();
+        else if (const nrbf::Node* k = node(v, nrbf::Node::Kind::Class, cls))
+            into(*k, x);
     }
-    // The items of a generic list of `element`, up to its count; none when the member is null.
-    const nrbf::Node* listItems(std::string_view name, std::string_view element, bool strings,
-                                size_t& count) {
-        const nrbf::Node* l = node(find(name), nrbf::Node::Kind::Class);
+    template <class T> void obj(std::string_view name, const char* cls, T& x) {
+        const nrbf::Value* v = find(name);
+        ++place;
+        if (v) nullable(v, cls, x);
+    }
+    // The items of a generic list of `element`, up to its count, and the list's place; none when the
+    // member is null.
+    const nrbf::Node* listItems(std::string_view name, std::string_view element, bool strings, size_t& count,
+                                uint32_t& at) {
+        const nrbf::Value* v = find(name);
+        at = placeOf(v);
+        const nrbf::Node* l = node(v, nrbf::Node::Kind::Class);
         if (!l) return nullptr;
         if (!l->system || nrbf::listElement(l->className) != element) {
             ok = false;
@@ -204,25 +245,31 @@ struct CloudSaveManager::Take {
         count = static_cast<size_t>(size);
         return items;
     }
-    template <class T> void list(std::string_view name, const char* element, std::vector<T>& xs) {
+    template <class T> void list(std::string_view name, const char* cls, std::vector<T>& xs) {
         size_t count = 0;
-        const nrbf::Node* items = listItems(name, element, false, count);
+        uint32_t at;
+        const nrbf::Node* items = listItems(name, cls, false, count, at);
         if (!items) return;
         xs.clear();
+        xs.reserve(count);
         for (size_t i = 0; i < count && ok; ++i)
-            if (const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class, element)) {
-                xs.emplace_back();
-                into(*k, xs.back());
-            }
+            nullable(&g.valuesOf(*items)[i], cls, xs.emplace_back());
     }
     void medals(std::string_view name, std::vector<Medal>& xs) {
         size_t count = 0;
-        const nrbf::Node* items = listItems(name, "Medal", false, count);
+        uint32_t at;
+        const nrbf::Node* items = listItems(name, "Medal", false, count, at);
         if (!items) return;
         xs.clear();
+        xs.reserve(count);
         for (size_t i = 0; i < count && ok; ++i) {
-            const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class);
-            if (!k) continue; // a missing medal is skipped
+            const nrbf::Value* v = &g.valuesOf(*items)[i];
+            if (isNull(v)) {
+                xs.push_back(placeholder<Medal>());
+                continue;
+            }
+            const nrbf::Node* k = node(v, nrbf::Node::Kind::Class);
+            if (!k) return;
             if (!medalKinds().count(k->className)) {
                 ok = false;
                 return;
@@ -231,40 +278,52 @@ struct CloudSaveManager::Take {
             const bool kind = k->className != "Medal";
             m.kindName = k->className;
             Take sub{g, *k, copied, kind ? "Medal+" : ""};
+            sub.marks = &m.noneMarks;
             CloudSaveManager::fields(sub, m, kind);
+            m.noneMarks.self = Held::Object;
             ok = ok && sub.ok;
             xs.push_back(std::move(m));
         }
     }
+    // One text of a list or array at `at`, marked when it is null.
+    void textAt(const nrbf::Value& v, uint32_t at, uint32_t i, std::string& x) {
+        if (isNull(&v) && marks) marks->mark(at, i);
+        text(&v, x);
+    }
     void strList(std::string_view name, std::vector<std::string>& xs) {
         size_t count = 0;
-        const nrbf::Node* items = listItems(name, "System.String", true, count);
+        uint32_t at;
+        const nrbf::Node* items = listItems(name, "System.String", true, count, at);
         if (!items) return;
-        xs.clear();
-        for (size_t i = 0; i < count && ok; ++i) {
-            if (g.valuesOf(*items)[i].kind == nrbf::Value::Kind::Null) continue;
-            xs.emplace_back();
-            text(&g.valuesOf(*items)[i], xs.back());
-        }
+        xs.assign(count, {});
+        for (size_t i = 0; i < count && ok; ++i)
+            textAt(g.valuesOf(*items)[i], at, static_cast<uint32_t>(i), xs[i]);
     }
-    template <class T, size_t N>
-    void objArray(std::string_view name, const char* element, std::array<T, N>& xs) {
-        const nrbf::Node* items = node(find(name), nrbf::Node::Kind::ClassArray, element);
+    template <class T, size_t N> void objArray(std::string_view name, const char* cls, std::array<T, N>& xs) {
+        const nrbf::Value* v = find(name);
+        placeOf(v);
+        if (isNull(v)) return xs.fill(placeholder<T>());
+        const nrbf::Node* items = node(v, nrbf::Node::Kind::ClassArray, cls);
         if (!items) return;
         xs = {};
         for (size_t i = 0; i < N && i < g.valuesOf(*items).size() && ok; ++i)
-            if (const nrbf::Node* k = node(&g.valuesOf(*items)[i], nrbf::Node::Kind::Class, element))
-                into(*k, xs[i]);
+            nullable(&g.valuesOf(*items)[i], cls, xs[i]);
     }
     template <size_t N> void strArray(std::string_view name, std::array<std::string, N>& xs) {
-        const nrbf::Node* items = node(find(name), nrbf::Node::Kind::StringArray);
+        const nrbf::Value* v = find(name);
+        const uint32_t at = placeOf(v);
+        if (isNull(v)) return void(xs = {});
+        const nrbf::Node* items = node(v, nrbf::Node::Kind::StringArray);
         if (!items) return;
         xs = {};
         for (size_t i = 0; i < N && i < g.valuesOf(*items).size(); ++i)
-            text(&g.valuesOf(*items)[i], xs[i]);
+            textAt(g.valuesOf(*items)[i], at, static_cast<uint32_t>(i), xs[i]);
     }
     template <size_t N> void intArray(std::string_view name, std::array<int, N>& xs) {
-        const nrbf::Node* items = node(find(name), nrbf::Node::Kind::PrimitiveArray);
+        const nrbf::Value* v = find(name);
+        placeOf(v);
+        if (isNull(v)) return void(xs = {});
+        const nrbf::Node* items = node(v, nrbf::Node::Kind::PrimitiveArray);
         if (!items) return;
         if (items->elementPrim != Prim::Int32) {
             ok = false;
@@ -284,6 +343,7 @@ std::unique_ptr<PlayerDatabase> CloudSaveManager::FromBytes(std::span<const uint
     auto decoded = std::make_unique<PlayerDatabase>();
     size_t copied = 0;
     Take take{*g, root, copied};
+    take.marks = &decoded->noneMarks;
     fields(take, *decoded);
     if (!take.ok) return nullptr;
     return checked(std::move(decoded));

@@ -1,8 +1,10 @@
 // The cloud snapshot's writer: the record's object graph written straight into the stream, the root
 // first and every referenced object after it in the order it was first referenced.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/PlayerDatabase.h"
@@ -50,6 +52,37 @@ struct Layout {
     }
 };
 
+using Held = NoneMarks::Held;
+
+// The records whose rules know an empty form, a costume or an item without a name and a skill slot
+// without a skill: made here, such a record stands for none. The others always stand for something.
+template <class T>
+constexpr bool hasEmptyForm =
+    std::is_same_v<T, Costume> || std::is_same_v<T, Equipment> || std::is_same_v<T, Skill>;
+
+template <class T> bool emptyForm(const T& x) {
+    if constexpr (std::is_same_v<T, Skill>)
+        return x.isEmpty();
+    else if constexpr (hasEmptyForm<T>)
+        return x.nama.empty();
+    else
+        return false;
+}
+
+// Whether a record is written as a null record.
+template <class T> bool heldNone(const T& x) {
+    switch (x.noneMarks.self) {
+    case Held::Object:
+        return false;
+    case Held::None:
+        // Until the game puts something in its place.
+        return !hasEmptyForm<T> || emptyForm(x);
+    case Held::Unknown:
+        break;
+    }
+    return emptyForm(x);
+}
+
 } // namespace
 
 struct CloudSaveManager::Emit {
@@ -59,6 +92,8 @@ struct CloudSaveManager::Emit {
         void* what;
         const char* element;
         int32_t id;
+        const NoneMarks* marks = nullptr; // a list or array of texts: its owner's marks, and its place
+        uint32_t place = 0;
     };
     struct State {
         nrbf::Out out{96 * 1024};
@@ -68,7 +103,9 @@ struct CloudSaveManager::Emit {
         int32_t nextInline = 1;
     };
     State& s;
-    Layout* layout = nullptr; // when set, the member list is being described and nothing is written
+    Layout* layout = nullptr;         // when set, the member list is being described and nothing is written
+    const NoneMarks* marks = nullptr; // of the object whose members are written
+    uint32_t place = 0;               // of the next text, record, list or array member in `marks`
 
     // ---- Records ----
 
@@ -119,11 +156,45 @@ struct CloudSaveManager::Emit {
         record(cls, false, -(s.nextInline++), body);
     }
     // A member that refers to an object written later.
-    void refer(void (*write)(Emit&, const Job&), const void* what, const char* element) {
+    void refer(void (*write)(Emit&, const Job&), const void* what, const char* element,
+               const NoneMarks* owner = nullptr, uint32_t at = 0) {
         const int32_t id = s.nextId++;
-        s.jobs.push_back({write, const_cast<void*>(what), element, id});
+        s.jobs.push_back({write, const_cast<void*>(what), element, id, owner, at});
         s.out.u8(nrbf::MemberReference);
         s.out.i32(id);
+    }
+    // A run of nulls in an array, in the records the serializer writes for them.
+    void nulls(size_t n) {
+        nrbf::Out& o = s.out;
+        if (n == 1) {
+            o.u8(nrbf::ObjectNull);
+        } else if (n > 1 && n < 256) {
+            o.u8(nrbf::ObjectNullMultiple256);
+            o.u8(static_cast<uint8_t>(n));
+        } else if (n >= 256) {
+            o.u8(nrbf::ObjectNullMultiple);
+            o.i32(static_cast<int32_t>(n));
+        }
+    }
+    // An array's `n` elements, those that go as null records in runs.
+    template <class Null, class Put> void elements(size_t n, Null&& null, Put&& put) {
+        size_t run = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (null(i)) {
+                ++run;
+                continue;
+            }
+            nulls(run);
+            run = 0;
+            put(i);
+        }
+        nulls(run);
+    }
+    // The place of the next text, list or array member, and whether it goes as a null record: it
+    // held none in the copy the record came from and is still empty.
+    bool none(bool empty, uint32_t& at) {
+        at = place++;
+        return empty && marks && marks->marked(at);
     }
     void string(const std::string& x) {
         s.out.u8(nrbf::BinaryObjectString);
@@ -156,6 +227,8 @@ struct CloudSaveManager::Emit {
     }
     void str(std::string_view name, const std::string& x) {
         if (layout) return layout->add(name, BinaryType::String);
+        uint32_t at;
+        if (none(x.empty(), at)) return nulls(1);
         string(x);
     }
     void big(std::string_view name, double_vintrel& x) {
@@ -169,34 +242,50 @@ struct CloudSaveManager::Emit {
     }
     template <class T> void obj(std::string_view name, const char* cls, T& x) {
         if (layout) return layout->add(name, BinaryType::Class, Prim::Int32, cls);
+        ++place;
+        if (heldNone(x)) return nulls(1);
         refer(&Emit::object<T>, &x, cls);
     }
     template <class T> void list(std::string_view name, const char* element, std::vector<T>& xs) {
         if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName(element));
+        uint32_t at;
+        if (none(xs.empty(), at)) return nulls(1);
         refer(&Emit::listOf<std::vector<T>, &Emit::classArray<std::vector<T>, &Emit::object<T>>>, &xs,
               element);
     }
     void medals(std::string_view name, std::vector<Medal>& xs) {
         if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName("Medal"));
+        uint32_t at;
+        if (none(xs.empty(), at)) return nulls(1);
         refer(&Emit::listOf<std::vector<Medal>, &Emit::classArray<std::vector<Medal>, &Emit::medal>>, &xs,
               "Medal");
     }
     void strList(std::string_view name, std::vector<std::string>& xs) {
         if (layout) return layout->add(name, BinaryType::SystemClass, Prim::Int32, listName("System.String"));
+        uint32_t at;
+        if (none(xs.empty(), at)) return nulls(1);
         refer(&Emit::listOf<std::vector<std::string>, &Emit::stringArray<std::vector<std::string>>>, &xs,
-              "System.String");
+              "System.String", marks, at);
     }
     template <class T, size_t N>
     void objArray(std::string_view name, const char* element, std::array<T, N>& xs) {
         if (layout) return layout->add(name, BinaryType::Class, Prim::Int32, std::string(element) + "[]");
+        uint32_t at;
+        if (none(std::all_of(xs.begin(), xs.end(), [](const T& x) { return heldNone(x); }), at))
+            return nulls(1);
         refer(&Emit::classArray<std::array<T, N>, &Emit::object<T>>, &xs, element);
     }
     template <size_t N> void strArray(std::string_view name, std::array<std::string, N>& xs) {
         if (layout) return layout->add(name, BinaryType::StringArray);
-        refer(&Emit::stringArray<std::array<std::string, N>>, &xs, nullptr);
+        uint32_t at;
+        if (none(std::all_of(xs.begin(), xs.end(), [](const std::string& x) { return x.empty(); }), at))
+            return nulls(1);
+        refer(&Emit::stringArray<std::array<std::string, N>>, &xs, nullptr, marks, at);
     }
     template <size_t N> void intArray(std::string_view name, std::array<int, N>& xs) {
         if (layout) return layout->add(name, BinaryType::PrimitiveArray, Prim::Int32);
+        uint32_t at;
+        if (none(std::all_of(xs.begin(), xs.end(), [](int x) { return x == 0; }), at)) return nulls(1);
         refer(&Emit::intArray<N>, &xs, nullptr);
     }
 
@@ -204,13 +293,19 @@ struct CloudSaveManager::Emit {
 
     template <class T> static void object(Emit& e, const Job& j) {
         T& x = *static_cast<T*>(j.what);
-        e.record(j.element, false, j.id, [&](Emit& sub) { CloudSaveManager::fields(sub, x); });
+        e.record(j.element, false, j.id, [&](Emit& sub) {
+            sub.marks = &x.noneMarks;
+            CloudSaveManager::fields(sub, x);
+        });
     }
     static void medal(Emit& e, const Job& j) {
         Medal& m = *static_cast<Medal*>(j.what);
         const std::string_view kind =
             !m.kindName.empty() ? std::string_view(m.kindName) : Medal::kindOf(m.nama);
-        e.record(kind, false, j.id, [&](Emit& sub) { CloudSaveManager::fields(sub, m, kind != "Medal"); });
+        e.record(kind, false, j.id, [&](Emit& sub) {
+            sub.marks = &m.noneMarks;
+            CloudSaveManager::fields(sub, m, kind != "Medal");
+        });
     }
     // A generic list: its item array (exactly as long as the list), count and version.
     template <class C, void (*Items)(Emit&, const Job&)> static void listOf(Emit& e, const Job& j) {
@@ -223,7 +318,7 @@ struct CloudSaveManager::Emit {
                 else
                     sub.layout->add("_items", BinaryType::Class, Prim::Int32, std::string(j.element) + "[]");
             } else {
-                sub.refer(Items, &xs, j.element);
+                sub.refer(Items, &xs, j.element, j.marks, j.place);
             }
             sub.i32("_size", static_cast<int32_t>(xs.size()));
             sub.i32("_version", static_cast<int32_t>(xs.size()));
@@ -240,16 +335,21 @@ struct CloudSaveManager::Emit {
         o.u8(static_cast<uint8_t>(BinaryType::Class));
         o.str(j.element);
         o.i32(kLibraryId);
-        for (auto& x : xs)
-            e.refer(Element, &x, j.element);
+        e.elements(
+            xs.size(), [&](size_t i) { return heldNone(xs[i]); },
+            [&](size_t i) { e.refer(Element, &xs[i], j.element); });
     }
     template <class C> static void stringArray(Emit& e, const Job& j) {
         const C& xs = *static_cast<const C*>(j.what);
         e.s.out.u8(nrbf::ArraySingleString);
         e.s.out.i32(j.id);
         e.s.out.i32(static_cast<int32_t>(xs.size()));
-        for (const std::string& x : xs)
-            e.string(x);
+        e.elements(
+            xs.size(),
+            [&](size_t i) {
+                return xs[i].empty() && j.marks && j.marks->marked(j.place, static_cast<uint32_t>(i));
+            },
+            [&](size_t i) { e.string(xs[i]); });
     }
     template <size_t N> static void intArray(Emit& e, const Job& j) {
         const auto& xs = *static_cast<const std::array<int, N>*>(j.what);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "data/MedalKinds.h"
@@ -59,12 +60,13 @@ TEST_F(CloudSnapshot, StreamsOfThePeerDecodeHereWithTheirKindsAndHiddenFields) {
         SCOPED_TRACE(which);
         peer(std::string("make ") + which + " " + MonoPeer::path("theirs.bin"));
         const std::string described = peer("describe " + MonoPeer::path("theirs.bin"));
+        const std::string dumped = peer("dump " + MonoPeer::path("theirs.bin"));
         std::unique_ptr<PlayerDatabase> record =
             CloudSaveManager::FromBytes(MonoPeer::readFile("theirs.bin"));
         ASSERT_NE(record, nullptr);
         // Written again here, the peer reads the same record back: kinds, hidden fields and all.
         MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(*record));
-        EXPECT_EQ(peer("describe " + MonoPeer::path("ours.bin")), described);
+        EXPECT_EQ(peer("dump " + MonoPeer::path("ours.bin")), dumped);
         if (std::string(which) == "late") {
             ASSERT_EQ(record->ArrayMedal.size(), 4u);
             EXPECT_EQ(record->ArrayMedal[0].kindName, "MedalBear");
@@ -96,6 +98,137 @@ TEST_F(CloudSnapshot, OurStreamsDecodeThereAndComeBackTheSame) {
         EXPECT_EQ(SaveLoad::ToJson(*back), SaveLoad::ToJson(record));
         EXPECT_EQ(CloudSaveManager::ToBytes(*back), CloudSaveManager::ToBytes(record)) << "hidden fields too";
     }
+}
+
+TEST_F(CloudSnapshot, NullsOfThePeerStayNullsWhereTheyWere) {
+    peer("make nulls " + MonoPeer::path("theirs.bin"));
+    const std::string theirs = peer("dump " + MonoPeer::path("theirs.bin"));
+    // The stream has them in every kind of place: list items, whole lists, texts, records, array
+    // slots and whole arrays.
+    for (const char* line :
+         {"record.PlayerDatabase.ArrayObjectSaved[0] null", "record.PlayerDatabase.ArrayMedal[1] null",
+          "record.PlayerDatabase.ArrayMedal[0].Medal.medalSkill[1] null",
+          "record.PlayerDatabase.ArrayMedal[2].Medal.medalSkill null",
+          "record.PlayerDatabase.ArrayMedal[0].Medal.skillImageName[0] null",
+          "record.PlayerDatabase.ArrayCostume[1] null", "record.PlayerDatabase.ArrayJob null",
+          "record.PlayerDatabase.playerCostume null", "record.PlayerDatabase.arrayStringMedalTeam[2] null",
+          "record.PlayerDatabase.arrayEquipment[1] null",
+          "record.PlayerDatabase.arrayEquipment[0].Equipment.SpriteName null",
+          "record.PlayerDatabase.HalloweenVariables null", "record.PlayerDatabase.ChristmasVariables null"})
+        ASSERT_TRUE(MonoPeer::hasLine(theirs, line)) << line;
+
+    std::unique_ptr<PlayerDatabase> record = CloudSaveManager::FromBytes(MonoPeer::readFile("theirs.bin"));
+    ASSERT_NE(record, nullptr);
+    // The game sees every list at its length with an empty value in place of each null.
+    EXPECT_EQ(record->arrayStringMedalTeam,
+              (std::vector<std::string>{"Dog Medal", "open", "", "Bear Medal,Dog Medal", "", "locked"}));
+    ASSERT_EQ(record->ArrayMedal.size(), 8u);
+    EXPECT_EQ(record->ArrayMedal[1].nama, "");
+    EXPECT_EQ(record->ArrayMedal[2].kindName, "MedalDog") << "the medal after the null keeps its kind";
+    EXPECT_EQ(record->ArrayMedal[2].level, 300);
+    EXPECT_EQ(record->ArrayObjectSaved.size(), 3u);
+    EXPECT_EQ(record->GetIntSaveObject("WatchVideo"), 17);
+    EXPECT_EQ(record->ArrayCostume.size(), 4u);
+    EXPECT_EQ(record->arrayInventoryEquipment.size(), 304u);
+    EXPECT_EQ(record->playerCostume.nama, "") << "no costume worn";
+    EXPECT_EQ(record->arrayEquipment[0].nama, "Golden Sword");
+    EXPECT_EQ(record->arrayEquipment[1].nama, "");
+    EXPECT_TRUE(record->ArrayMedal[0].medalSkill[1].isEmpty());
+
+    // Written again here, the peer reads the record it wrote, field by field.
+    MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(*record));
+    EXPECT_EQ(peer("dump " + MonoPeer::path("ours.bin")), theirs);
+
+    // And what we write comes back from the peer as we wrote it.
+    peer("roundtrip " + MonoPeer::path("ours.bin") + " " + MonoPeer::path("back.bin"));
+    std::unique_ptr<PlayerDatabase> back = CloudSaveManager::FromBytes(MonoPeer::readFile("back.bin"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(CloudSaveManager::ToBytes(*back), MonoPeer::readFile("ours.bin"));
+
+    // The save file holds no null: empty texts and records in their default state, in place.
+    const std::string json = SaveLoad::ToJson(*record);
+    EXPECT_EQ(json.find("null"), std::string::npos);
+    PlayerDatabase viaFile;
+    std::vector<std::string> repairs;
+    ASSERT_TRUE(SaveLoad::FromJson(json, viaFile, repairs));
+    EXPECT_EQ(viaFile.arrayStringMedalTeam, record->arrayStringMedalTeam);
+    EXPECT_EQ(viaFile.ArrayMedal.size(), 8u);
+    EXPECT_EQ(viaFile.ArrayMedal[2].nama, "Dog Medal");
+}
+
+// A place the copy held none is written as none only while it stays empty: what the game puts
+// there is written.
+TEST_F(CloudSnapshot, WhatTheGamePutsWhereANullWasIsWritten) {
+    peer("make nulls " + MonoPeer::path("theirs.bin"));
+    std::unique_ptr<PlayerDatabase> record = CloudSaveManager::FromBytes(MonoPeer::readFile("theirs.bin"));
+    ASSERT_NE(record, nullptr);
+    PlayerDatabase& r = *record;
+    r.arrayStringMedalTeam[2] = "open";
+    r.ChristmasVariables = "1,2";
+    r.getPlayerCostume();
+    Equipment axe;
+    axe.nama = "Axe";
+    r.arrayEquipment[1] = axe;
+    r.AddItemMedal(ItemMedal::enumItemMedalType::Whistle, 2);
+    r.ArrayShopItem.push_back(r.ArrayItemMedal[0]);
+    r.HalloweenVariables[3] = 4;
+    r.ArrayMedal[2].medalSkill[0] = Skill(Skill::SkillType::Bite);
+    r.ArrayMedal[1] = MedalBear();
+    MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(r));
+    const std::string dump = peer("dump " + MonoPeer::path("ours.bin"));
+    const std::string at = "record.PlayerDatabase.";
+    for (const char* line : {
+             "arrayStringMedalTeam[2] \"open\"",
+             "ChristmasVariables \"1,2\"",
+             "playerCostume Costume",
+             "arrayEquipment[1].Equipment.nama \"Axe\"",
+             "ArrayShopItem list count 1",
+             "HalloweenVariables Int32[] length 20",
+             "HalloweenVariables[3] 4",
+             "ArrayMedal[2].Medal.medalSkill Skill[] length 10",
+             "ArrayMedal[2].Medal.medalSkill[1] null",
+             "ArrayMedal[1] MedalBear",
+             // Untouched, the other nulls stay.
+             "arrayEquipment[3] null",
+             "ArrayJob null",
+             "ArrayCostume[1] null",
+             "activeTab null",
+         })
+        EXPECT_TRUE(MonoPeer::hasLine(dump, at + line)) << line;
+    const std::string bite = Skill(Skill::SkillType::Bite).skillName;
+    EXPECT_TRUE(
+        MonoPeer::hasLine(dump, at + "ArrayMedal[2].Medal.medalSkill[0].Skill.skillName \"" + bite + "\""));
+}
+
+// A new record wears no costume and no item: none there, as in the record's classes; a costume
+// or item once worn is written.
+TEST_F(CloudSnapshot, ANewRecordsEmptyCostumeAndSlotsAreNullRecords) {
+    PlayerDatabase r;
+    r.ctr();
+    r.ArrayMedal.push_back(MedalBear());
+    MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(r));
+    std::string dump = peer("dump " + MonoPeer::path("ours.bin"));
+    const std::string at = "record.PlayerDatabase.";
+    EXPECT_TRUE(MonoPeer::hasLine(dump, at + "playerCostume null"));
+    for (int slot = 0; slot < PlayerDatabase::equipmentSlots; ++slot)
+        EXPECT_TRUE(MonoPeer::hasLine(dump, at + "arrayEquipment[" + std::to_string(slot) + "] null"))
+            << slot;
+    // A medal's skill slots past its four skills are empty slots too.
+    EXPECT_TRUE(MonoPeer::hasLine(dump, at + "ArrayMedal[0].Medal.medalSkill[3] Skill"));
+    for (int slot = 4; slot < Medal::SkillSlotCount; ++slot)
+        EXPECT_TRUE(
+            MonoPeer::hasLine(dump, at + "ArrayMedal[0].Medal.medalSkill[" + std::to_string(slot) + "] null"))
+            << slot;
+
+    r.getPlayerCostume();
+    Equipment sword;
+    sword.nama = "Sword";
+    r.arrayEquipment[2] = sword;
+    MonoPeer::writeFile("ours.bin", CloudSaveManager::ToBytes(r));
+    dump = peer("dump " + MonoPeer::path("ours.bin"));
+    EXPECT_TRUE(MonoPeer::hasLine(dump, at + "playerCostume Costume"));
+    EXPECT_TRUE(MonoPeer::hasLine(dump, at + "arrayEquipment[2].Equipment.nama \"Sword\""));
+    EXPECT_TRUE(MonoPeer::hasLine(dump, at + "arrayEquipment[1] null"));
 }
 
 TEST_F(CloudSnapshot, StreamsThatAreNotOurRecordAreRefused) {

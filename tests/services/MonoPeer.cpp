@@ -62,3 +62,7 @@ void MonoPeer::writeFile(const std::string& name, const std::vector<uint8_t>& by
     std::ofstream out(path(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+bool MonoPeer::hasLine(const std::string& out, const std::string& line) {
+    return out.starts_with(line + "\n") || out.find("\n" + line + "\n") != std::string::npos;
+}

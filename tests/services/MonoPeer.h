@@ -14,4 +14,6 @@ class MonoPeer {
     static std::string path(const std::string& name);
     static std::vector<uint8_t> readFile(const std::string& name);
     static void writeFile(const std::string& name, const std::vector<uint8_t>& bytes);
+    // Whether the peer's output holds that whole line.
+    static bool hasLine(const std::string& out, const std::string& line);
 };

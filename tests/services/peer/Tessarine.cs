@@ -2,10 +2,12 @@
 // own binary serializer. Commands:
 //   roundtrip IN OUT   decode IN as a record and encode it again to OUT
 //   describe IN        print what the tests compare, one fact a line
-//   make late|new OUT  encode a record built here
+//   dump IN            print every serialized field of the record, nulls included, one a line
+//   make late|new|nulls OUT  encode a record built here (nulls: one with nulls in every kind of place)
 //   wrongroot OUT      encode a medal as the stream's root
 //   bench IN N         time N decodes and N encodes of IN, in microseconds each
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
@@ -235,7 +237,7 @@ static class Peer {
         p.ArrayMedal.Add(NewMedal(new MedalYinFish(), "Yin Fish Medal", 45));
         p.ArrayMedal.Add(NewMedal(new Medal(), "Cat Medal", 9));
         var o = new ObjectSaved(); o.index = "WatchVideo"; o.dataFloat = 17; p.ArrayObjectSaved.Add(o);
-        var g = new Guardian(); g.guardianType = (Guardian.EnumGuardianType)4; g.level = 33; g.keyword = "Fox"; p.ArrayGuardian.Add(g);
+        var g = new Guardian(); g.guardianType = (Guardian.EnumGuardianType)4; g.level = 33; g.maxLevel = 50; g.keyword = "Fox"; p.ArrayGuardian.Add(g);
         var a = new Achievement(); a.nama = "Reach 100"; a.cleared = true; a.goalNumber = new double_vintrel(1, 3); p.ArrayAchievement.Add(a);
         var c = new Costume(); c.nama = "Beater"; c.Name = 3; p.ArrayCostume.Add(c); p.playerCostume = c;
         var j = new Job(); j.jobName = (Job.enumJobName)5; j.maxProgressNumber = 40; p.ArrayJob.Add(j);
@@ -254,16 +256,75 @@ static class Peer {
         foreach (var m in p.ArrayMedal)
             Console.WriteLine("medal " + m.GetType().Name + " " + m.nama + " level " + m.level + " cost " + m.Cost + " option3 " + m.Option3 + " skill0max " + (m.medalSkill[0] == null ? -1 : m.medalSkill[0].MaxLevel));
         foreach (var c in p.ArrayCostume) Console.WriteLine("costume " + c.nama + " " + c.Name);
-        Console.WriteLine("equipment0 " + p.arrayEquipment[0].nama + " temp " + p.arrayEquipment[0].TempLevel + " " + p.arrayEquipment[0].TempExp);
+        var e0 = p.arrayEquipment[0];
+        Console.WriteLine(e0 == null ? "equipment0 none" : "equipment0 " + e0.nama + " temp " + e0.TempLevel + " " + e0.TempExp);
         Console.WriteLine("inventory " + p.arrayInventoryEquipment.Count + " team " + string.Join("|", p.arrayStringMedalTeam.ToArray()));
         Console.WriteLine("halloween4 " + p.HalloweenVariables[4] + " christmas " + p.ChristmasVariables);
         Console.WriteLine("tempAttack " + p.TempAttack + " store " + p.StoreAttack + " tempEquipment " + p.TempEquipment);
+    }
+    // Every field the serializer writes, walked by reflection down from the root: private fields of
+    // base classes too, lists by their items, floating-point numbers exactly.
+    static void Dump(string path, object o) {
+        if (o == null) { Console.WriteLine(path + " null"); return; }
+        Type t = o.GetType();
+        if (o is string) { Console.WriteLine(path + " \"" + o + "\""); return; }
+        if (o is float) { Console.WriteLine(path + " " + ((float)o).ToString("R")); return; }
+        if (o is double) { Console.WriteLine(path + " " + ((double)o).ToString("R")); return; }
+        if (t.IsPrimitive) { Console.WriteLine(path + " " + o); return; }
+        if (t.IsEnum) { Console.WriteLine(path + " " + Convert.ToInt64(o)); return; }
+        if (t.IsArray) {
+            var a = (Array)o;
+            Console.WriteLine(path + " " + t.Name + " length " + a.Length);
+            for (int i = 0; i < a.Length; i++) Dump(path + "[" + i + "]", a.GetValue(i));
+            return;
+        }
+        if (o is IList) {
+            var l = (IList)o;
+            Console.WriteLine(path + " list count " + l.Count);
+            for (int i = 0; i < l.Count; i++) Dump(path + "[" + i + "]", l[i]);
+            return;
+        }
+        Console.WriteLine(path + " " + t.Name);
+        for (Type c = t; c != null && c != typeof(object) && c != typeof(ValueType); c = c.BaseType)
+            foreach (var f in c.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly))
+                if (!f.IsNotSerialized) Dump(path + "." + c.Name + "." + f.Name, f.GetValue(o));
+    }
+    // A record with nulls in every kind of place the layout allows: list items, whole lists, texts,
+    // records, array slots and whole arrays.
+    static PlayerDatabase MakeNulls() {
+        var p = Make(true);
+        p.ArrayObjectSaved.Insert(0, null);
+        var unnamed = new ObjectSaved(); unnamed.dataFloat = 3; p.ArrayObjectSaved.Add(unnamed);
+        p.ArrayMedal.Insert(1, null); p.ArrayMedal.Add(null); p.ArrayMedal.Add(null);
+        var bear = p.ArrayMedal[0];
+        bear.medalSkill[1] = null; bear.medalSkill[2].skillIconImage = null; bear.medalSkill[3].skillName = null;
+        bear.skillImageName[0] = null; bear.skillImageName[7] = "skill/7";
+        var dog = p.ArrayMedal[2];
+        dog.medalSkill = null; dog.skillImageName = null; dog.imageName = null;
+        var cat = NewMedal(new Medal(), "Cat Medal", 2); cat.nama = null; p.ArrayMedal.Add(cat);
+        p.ArrayGuardian.Add(null); p.ArrayGuardian[0].keyword = null;
+        p.ArrayAchievement.Insert(0, null); p.ArrayAchievement[1].SpriteName = null;
+        var plain = new Costume(); plain.nama = "Little Witch"; plain.Name = 7; plain.desc = "";
+        p.ArrayCostume.Add(null); p.ArrayCostume.Add(plain); p.ArrayCostume.Add(new Costume());
+        p.playerCostume = null;
+        p.ArrayJob = null;
+        p.ArrayItemMedal.Add(null); p.ArrayItemMedal[0].SpriteName = null;
+        p.ArrayShopItem = null;
+        p.arrayStringMedalTeam = new List<string> { "Dog Medal", "open", null, "Bear Medal,Dog Medal", "", "locked" };
+        p.arrayEquipment[1] = null; p.arrayEquipment[3] = null;
+        p.arrayEquipment[4].nama = ""; p.arrayEquipment[0].SpriteName = null;
+        p.arrayInventoryEquipment.Insert(5, null); p.arrayInventoryEquipment.Add(null); p.arrayInventoryEquipment.Add(null);
+        p.arrayInventoryEquipment.Add(new Equipment());
+        p.HalloweenVariables = null;
+        p.ChristmasVariables = null; p.activeTab = null;
+        return p;
     }
     static int Main(string[] args) {
         switch (args[0]) {
         case "roundtrip": Write((PlayerDatabase)Read(args[1]), args[2]); return 0;
         case "describe": Describe((PlayerDatabase)Read(args[1])); return 0;
-        case "make": Write(Make(args[1] == "late"), args[2]); return 0;
+        case "dump": Dump("record", (PlayerDatabase)Read(args[1])); return 0;
+        case "make": Write(args[1] == "nulls" ? MakeNulls() : Make(args[1] == "late"), args[2]); return 0;
         case "wrongroot": Write(NewMedal(new MedalBear(), "Bear Medal", 1), args[1]); return 0;
         case "bench": {
             int n = int.Parse(args[2]); byte[] bytes = File.ReadAllBytes(args[1]); object o = null;
