@@ -5,6 +5,7 @@
 #include "battle/BossManager.h"
 #include "data/MedalKinds.h"
 #include "services/CloudSaveManager.h"
+#include "services/MonoPeer.h"
 #include "services/ServicesFixture.h"
 
 namespace {
@@ -73,6 +74,38 @@ TEST_F(CloudBackup, ASaveAtStage20GoesToTheCloudAndAFreshDeviceRestoresIt) {
         kept = kept || entry.path().filename().string().rfind("PlayerVN_1.json.before-cloud-", 0) == 0;
     EXPECT_TRUE(kept);
     EXPECT_EQ(cloud(), bytes) << "nothing of the new game was written over the copy";
+}
+
+// A copy written elsewhere with nulls among the lists' entries: the game plays it, and its next
+// backup still has them where they were.
+TEST_F(CloudBackup, ACopyWithNullsPlaysAndIsBackedUpWithTheNullsInPlace) {
+    if (!MonoPeer::available()) GTEST_SKIP() << "mono-mcs and mono-runtime are not installed";
+    bool ok = false;
+    MonoPeer::run("make nulls " + MonoPeer::path("nulls.bin"), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<uint8_t> theirs = MonoPeer::readFile("nulls.bin");
+    freshDeviceWith(std::string(theirs.begin(), theirs.end()));
+    ASSERT_TRUE(runUntil([&] { return g->logContains("Merging with existing game progress."); }, 4));
+    g->step(3);
+    PlayerDatabase* restored = root()->playerDatabase.get();
+    ASSERT_EQ(restored->ArrayMedal.size(), 8u);
+    for (const char* tab : {"ButtonTabMedal", "ButtonTabEquipment", "ButtonTabShop"}) {
+        g->tap(tab);
+        g->runSeconds(1);
+    }
+    g->runSeconds(5);
+    restored->playerCurrentMiniStage = 1;
+    root()->SaveGame();
+    ASSERT_TRUE(runUntil([&] { return g->logContains("Game  written"); }, 2));
+
+    const std::string copy = cloud();
+    MonoPeer::writeFile("copy.bin", std::vector<uint8_t>(copy.begin(), copy.end()));
+    const std::string dump = MonoPeer::run("dump " + MonoPeer::path("copy.bin"), &ok);
+    ASSERT_TRUE(ok) << dump;
+    for (const char* line :
+         {"ArrayObjectSaved[0] null", "ArrayMedal[1] null", "ArrayMedal[6] null", "ArrayCostume[1] null",
+          "arrayStringMedalTeam[2] null", "arrayEquipment[3] null", "arrayInventoryEquipment[5] null"})
+        EXPECT_TRUE(MonoPeer::hasLine(dump, std::string("record.PlayerDatabase.") + line)) << line;
 }
 
 TEST_F(CloudBackup, ABackupAskedWhileTheRestoreIsOpenWaitsAndIsDroppedByTheRestore) {
