@@ -1,10 +1,8 @@
 #include "services/CloudSaveManager.h"
 
-#include <cstdio>
 
 #include "battle/BossManager.h"
 #include "data/PlayerDatabase.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -25,15 +23,6 @@ Client* signedInClient() {
 void post(std::function<void()> fn) {
     if (ServicesManager* services = ServicesManager::sharedServicesManager.get())
         services->post(std::move(fn));
-}
-
-// "yyyyMMdd-HHmmss" of the local clock, for the name of a file put aside.
-std::string stamp() {
-    const platform::DateTime t = platform::Clock::now();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
 }
 
 } // namespace
@@ -186,7 +175,7 @@ void CloudSaveManager::MergeWith(std::unique_ptr<PlayerDatabase> other) {
     // A restore that lands late, after a new game was played, must not lose that game.
     const std::string local = std::string(BossManager::saveName) + ".json";
     if (platform::Files::exists(local)) {
-        const std::string aside = local + ".before-cloud-" + stamp();
+        const std::string aside = platform::Files::asideName(local, "before-cloud");
         std::optional<std::string> text = platform::Files::readAll(local);
         if (!text || !platform::Files::writeAtomic(aside, *text)) {
             Log::error("Cloud restore skipped: the local save could not be kept aside as " + aside);

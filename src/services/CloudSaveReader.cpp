@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/SaveValues.h"
@@ -18,12 +19,12 @@ namespace {
 using Names = std::set<std::string, std::less<>>;
 
 const Names& medalKinds() {
-    static const Names kinds = {
-        "Medal",         "MedalBear",      "MedalBunny",     "MedalCat",      "MedalChicken",
-        "MedalCow",      "MedalCrocodile", "MedalDalmatian", "MedalDog",      "MedalEagle",
-        "MedalElephant", "MedalEventPig",  "MedalGiraffe",   "MedalHamster",  "MedalHorse",
-        "MedalLion",     "MedalPanda",     "MedalParrot",    "MedalPig",      "MedalSheep",
-        "MedalTortoise", "MedalWhale",     "MedalWolf",      "MedalYangFish", "MedalYinFish"};
+    static const Names kinds = [] {
+        Names k = {"Medal"};
+        for (const MedalKindName& kind : medalKindTable())
+            k.emplace(kind.className);
+        return k;
+    }();
     return kinds;
 }
 
