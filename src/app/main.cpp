@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     options.clockStart = cl.clock;
     options.seed = cl.seed;
     options.language = cl.language;
+    options.forcedLanguage = cl.language;
     platform::Runtime runtime(options);
     // No network here: the ads, the account and the events are the placeholders of this machine.
     runtime.setServiceClients(

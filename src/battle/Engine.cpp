@@ -22,6 +22,7 @@
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
 #include "data/Tuning.h"
+#include "localization/LanguageManager.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "managers/NumberManager.h"
 #include "managers/SoundManager.h"
@@ -55,6 +56,7 @@ void Engine::enableStep() {
 }
 
 void Engine::onStart() {
+    wordedAt = LanguageManager::languageChanges();
     platform::App::setNeverSleep(true);
     platform::App::setTargetFrameRate(60);
 
@@ -283,6 +285,8 @@ void Engine::onUpdate() {
             pressMedalRowsAutomatically();
         }
     }
+
+    if (wordedAt != LanguageManager::languageChanges()) RewordScreens();
 
     // Tab refresh, at most one per frame.
     updateCnt += dt;

@@ -251,6 +251,9 @@ class Engine : public platform::Component, public EngineHooks {
     void RefreshBottomTab() override;
     void RefreshBackground() override;
     void ChangeTab(const std::string& what);
+    // Words again every text of the HUD, the medal rows, the open tab and the open options after a
+    // language change, so that a switch applies everywhere at once.
+    void RewordScreens();
     void RefreshTabAchievement() override;
     void RefreshTabGuardian();
 
@@ -297,6 +300,7 @@ class Engine : public platform::Component, public EngineHooks {
     bool hasInitAchievement = false;
     bool hasInitShop = false;
     int debugAdgate = 0;
+    int wordedAt = 0; // the language change count the screens were last worded at
     float skillFastCheckCounter = 0.0f;
 
     // ---- Private steps ----

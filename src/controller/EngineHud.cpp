@@ -8,6 +8,7 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/ButtonSkill.h"
+#include "battle/EnemyPrefab.h"
 #include "battle/EngineParts.h"
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
@@ -20,6 +21,7 @@
 #include "data/Guardian.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
+#include "localization/LanguageManager.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
@@ -32,6 +34,7 @@
 #include "ui/MedalPrefab.h"
 #include "ui/PopupFeatureLocked.h"
 #include "ui/PopupInfoText.h"
+#include "ui/PopupOption.h"
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PrefabAchievement.h"
 #include "ui/PrefabGuardian.h"
@@ -325,6 +328,31 @@ void Engine::ChangeTab(const std::string& what) {
     };
     for (const Tab& tab : tabs)
         if (what != tab.name) setTabOpen(tab.panel, tab.button, tab.picture, false);
+}
+
+void Engine::RewordScreens() {
+    wordedAt = LanguageManager::languageChanges();
+    if (!pdb) return;
+    if (EnemyPrefab* enemy = selectedEnemyPrefab.get())
+        setText(TextMonsterName, text(enemy->thisMonster.nama));
+    RefreshBarHP();
+    RefreshAllMedalPrefab(); // with the attack text
+    if (PopupOption* option = popupOption.get(); option && option->gameObject()->activeSelf())
+        option->RefreshPopup(0.0f);
+    // The shop's rows word their titles when set up, so they are set up again at their next showing.
+    hasInitShop = false;
+    const std::string& tab = pdb->activeTab;
+    if (tab == kTabAchievement) {
+        RefreshTabAchievement();
+    } else if (tab == kTabGuardian) {
+        RefreshTabGuardian();
+    } else if (tab == kTabEquipment) {
+        RefreshTabEquipment();
+    } else if (tab == kTabJob) {
+        if (JobManager* jobs = JobManager::sharedJobManager.get()) jobs->RefreshTabJobs();
+    } else if (tab == kTabShop) {
+        RefreshTabShop();
+    }
 }
 
 void Engine::RefreshTabAchievement() {

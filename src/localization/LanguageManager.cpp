@@ -9,9 +9,22 @@
 
 platform::Ref<LanguageManager> LanguageManager::_sharedObject;
 LanguageManager::EnumLanguage LanguageManager::currentLanguage = LanguageManager::English;
+int LanguageManager::changes = 0;
+std::optional<LanguageManager::EnumLanguage> LanguageManager::runLanguage;
 
 namespace {
 const char* const kLanguageSetting = "bahasa";
+
+LanguageManager::EnumLanguage fromDevice(platform::SystemLanguage language) {
+    switch (language) {
+    case platform::SystemLanguage::Indonesian:
+        return LanguageManager::Indonesia;
+    case platform::SystemLanguage::German:
+        return LanguageManager::German;
+    default:
+        return LanguageManager::English;
+    }
+}
 
 const std::string* findWord(const std::vector<LanguageObject>* words, const std::string& key) {
     if (words == nullptr) return nullptr;
@@ -34,6 +47,15 @@ void LanguageManager::onCreate() {
     ArrayLanguage.push_back(std::make_unique<::Indonesia>());
     ArrayLanguage.push_back(std::make_unique<::German>());
 
+    // A language given on the command line plays this run without replacing the player's stored choice.
+    runLanguage.reset();
+    if (const std::optional<platform::SystemLanguage> forced = platform::App::forcedLanguage()) {
+        runLanguage = fromDevice(*forced);
+        activate(*runLanguage);
+        static const char* const kCodes[] = {"en", "id", "de"};
+        platform::Log::info(std::string("language of this run from the command line: ") + kCodes[*runLanguage]);
+        return;
+    }
     ChangeLanguage(GetActiveLanguage());
 }
 
@@ -65,6 +87,7 @@ std::string LanguageManager::GetStringUI(const std::string& whatIndex) {
 }
 
 LanguageManager::EnumLanguage LanguageManager::GetActiveLanguage() {
+    if (runLanguage) return *runLanguage;
     const int stored = platform::Settings::getInt(kLanguageSetting, -1);
     switch (stored) {
     case English:
@@ -76,21 +99,20 @@ LanguageManager::EnumLanguage LanguageManager::GetActiveLanguage() {
     default:
         return English; // altered outside the game
     }
-    switch (platform::App::systemLanguage()) {
-    case platform::SystemLanguage::Indonesian:
-        return Indonesia;
-    case platform::SystemLanguage::German:
-        return German;
-    default:
-        return English;
-    }
+    return fromDevice(platform::App::systemLanguage());
 }
 
-void LanguageManager::ChangeLanguage(EnumLanguage whatLanguage) {
+void LanguageManager::activate(EnumLanguage whatLanguage) {
     currentLanguage = whatLanguage;
     if (LanguageManager* manager = _sharedObject.get()) {
         std::vector<LanguageObject>* words = GetLanguageArray(whatLanguage);
         manager->ArrayObject = words != nullptr ? words : &manager->noWords;
     }
+    ++changes;
+}
+
+void LanguageManager::ChangeLanguage(EnumLanguage whatLanguage) {
+    runLanguage.reset();
+    activate(whatLanguage);
     platform::Settings::setInt(kLanguageSetting, static_cast<int>(whatLanguage));
 }

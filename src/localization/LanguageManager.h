@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "localization/LanguageObject.h"
@@ -39,12 +40,19 @@ class LanguageManager : public platform::Component {
     static std::string GetStringUI(const std::string& whatIndex);
     // The stored language, or the device's when none is stored.
     static EnumLanguage GetActiveLanguage();
-    // Makes a language active and stores it; texts already shown are not refreshed.
+    // Makes a language active and stores it. Whoever shows words compares `languageChanges()` with the
+    // count it last worded its texts at, and words them again when it moved on.
     static void ChangeLanguage(EnumLanguage whatLanguage);
+    // How many times the active language was changed in this run.
+    static int languageChanges() { return changes; }
     static LanguageManager* SharedLanguageManager();
 
   private:
     std::vector<LanguageObject> noWords;
+    static int changes;
+    // The language given for this run on the command line, until the player picks one.
+    static std::optional<EnumLanguage> runLanguage;
 
     static std::vector<LanguageObject>* GetLanguageArray(EnumLanguage whatLanguage);
+    static void activate(EnumLanguage whatLanguage);
 };

@@ -4,6 +4,23 @@
 #include "platform/Text.h"
 
 void TextLanguageTranslator::onStart() {
-    const std::string word = LanguageManager::GetStringUI(TextKeyword);
-    if (platform::Text* label = gameObject()->getComponent<platform::Text>()) label->text = word;
+    started_ = true;
+    apply();
+}
+
+void TextLanguageTranslator::onEnable() {
+    if (started_ && wordedAt_ != LanguageManager::languageChanges()) apply();
+}
+
+void TextLanguageTranslator::onUpdate() {
+    if (wordedAt_ != LanguageManager::languageChanges()) apply();
+}
+
+void TextLanguageTranslator::apply() {
+    wordedAt_ = LanguageManager::languageChanges();
+    platform::Text* label = gameObject()->getComponent<platform::Text>();
+    // A label its owner has written since belongs to that owner, who words it again itself.
+    if (!label || (!written_.empty() && label->text != written_)) return;
+    written_ = LanguageManager::GetStringUI(TextKeyword);
+    label->text = written_;
 }

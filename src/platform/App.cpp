@@ -52,6 +52,11 @@ SystemLanguage App::systemLanguage() {
     return rt ? rt->language() : languageFromEnvironment();
 }
 
+std::optional<SystemLanguage> App::forcedLanguage() {
+    Runtime* rt = Runtime::current();
+    return rt ? rt->options().forcedLanguage : std::nullopt;
+}
+
 int App::screenWidth() {
     Runtime* rt = Runtime::current();
     return rt ? rt->screenWidth() : 540;

@@ -18,6 +18,8 @@ class App {
     static void quit();
     static void openUrl(const std::string& url);
     static SystemLanguage systemLanguage();
+    // The language asked for on the command line for this run, if any.
+    static std::optional<SystemLanguage> forcedLanguage();
     static int screenWidth();
     static int screenHeight();
     // Never a development editor here.

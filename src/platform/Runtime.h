@@ -38,6 +38,8 @@ struct RuntimeOptions {
     std::optional<DateTime> clockStart;     // empty: the real local clock
     std::optional<uint64_t> seed;           // empty: seeded from the real clock
     std::optional<SystemLanguage> language; // empty: from the environment
+    // The language this run plays in whatever the player chose before (--language); empty: none.
+    std::optional<SystemLanguage> forcedLanguage;
     bool logToStderr = true;
     bool captureLog = false;
 };

@@ -77,11 +77,15 @@ void ServicesOverlay::onUpdate() {
     platform::AdScreen* ads = services ? services->adScreen() : nullptr;
     platform::AccountScreen* games = services ? services->accountScreen() : nullptr;
 
+    // After a language change every shown text is written again.
+    const bool reworded = wordedAt_ != LanguageManager::languageChanges();
+    wordedAt_ = LanguageManager::languageChanges();
+
     const platform::AdScreen::View ad = ads ? ads->view() : platform::AdScreen::View{};
     setActive(AdVideo, ad.playing);
     if (ad.playing) {
         const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
-        if (seconds != shownSeconds_) {
+        if (seconds != shownSeconds_ || reworded) {
             shownSeconds_ = seconds;
             if (platform::Text* t = TextAdCountdown.get())
                 t->text = LanguageManager::GetStringUI(ad.rewarded ? "AdRewardIn" : "AdClosesIn") + " " +
@@ -95,7 +99,7 @@ void ServicesOverlay::onUpdate() {
     const Screen screen = games ? games->view().screen : Screen::None;
     setActive(Board, screen != Screen::None && !ad.playing);
     setActive(Banner, ad.bannerShown && !ad.playing && screen == Screen::None);
-    if (screen != Screen::None && static_cast<int>(screen) != boardScreen_) {
+    if (screen != Screen::None && (static_cast<int>(screen) != boardScreen_ || reworded)) {
         const bool achievements = screen == Screen::Achievements;
         if (platform::Text* t = TextBoardTitle.get())
             t->text =
@@ -108,7 +112,7 @@ void ServicesOverlay::onUpdate() {
     boardScreen_ = static_cast<int>(screen);
 
     const bool shown = ad.playing || ad.bannerShown || screen != Screen::None;
-    if (shown && !shown_) relabel();
+    if (shown && (!shown_ || reworded)) relabel();
     shown_ = shown;
 }
 

@@ -41,4 +41,5 @@ class ServicesOverlay : public ClickableGenericButton {
     bool shown_ = false;
     int shownSeconds_ = -1;
     int boardScreen_ = 0;
+    int wordedAt_ = 0; // the language change count the labels were worded at
 };

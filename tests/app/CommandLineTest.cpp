@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/GameHarness.h"
 
@@ -85,4 +87,23 @@ TEST(CommandLine, DataFolderDefaultsUnderTheXdgDataHome) {
                       " --headless --seconds 0 > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(fs::is_regular_file(tmp.path() + "/tessarine/tessarine.log"));
+}
+
+TEST(CommandLine, TheLanguageOptionWinsOverTheStoredLanguageForItsRunOnly) {
+    TempDir tmp;
+    const std::string data = tmp.file("data");
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"bahasa":2})";
+    const std::string line = "language of this run from the command line: id";
+
+    ProgramResult r =
+        runTessarine({"--headless", "--seconds", "0.2", "--data-dir", data, "--language", "id"});
+    EXPECT_EQ(r.exitStatus, 0) << r.output;
+    EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
+    std::ifstream in(data + "/settings.json");
+    const std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(settings.find(R"("bahasa":2)"), std::string::npos) << "the player's choice stays stored: " << settings;
+
+    r = runTessarine({"--headless", "--seconds", "0.2", "--data-dir", data});
+    EXPECT_EQ(r.output.find("from the command line"), std::string::npos) << r.output;
 }

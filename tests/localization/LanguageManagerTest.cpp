@@ -17,8 +17,9 @@ namespace {
 // A headless runtime whose device speaks `device`, with "bahasa" stored beforehand when given.
 class LanguageWorld {
   public:
-    explicit LanguageWorld(SystemLanguage device, std::optional<int> storedBahasa = std::nullopt)
-        : runtime(options(device)) {
+    explicit LanguageWorld(SystemLanguage device, std::optional<int> storedBahasa = std::nullopt,
+                           std::optional<SystemLanguage> forced = std::nullopt)
+        : runtime(options(device, forced)) {
         if (storedBahasa) runtime.settings().setInt("bahasa", *storedBahasa);
     }
 
@@ -40,9 +41,10 @@ class LanguageWorld {
     LanguageManager* manager = nullptr;
 
   private:
-    static platform::RuntimeOptions options(SystemLanguage device) {
+    static platform::RuntimeOptions options(SystemLanguage device, std::optional<SystemLanguage> forced) {
         platform::RuntimeOptions o;
         o.language = device;
+        o.forcedLanguage = forced;
         o.logToStderr = false;
         o.captureLog = true;
         return o;
@@ -74,6 +76,37 @@ TEST(LanguageManagerTest, ActiveLanguageComesFromTheStoredSettingOrTheDevice) {
         const std::string label = c.stored ? std::to_string(*c.stored) : "absent";
         EXPECT_EQ(LanguageManager::currentLanguage, c.active) << label;
         EXPECT_EQ(world.runtime.settings().getInt("bahasa", -1), c.storedAfter) << label;
+    }
+}
+
+TEST(LanguageManagerTest, TheCommandLineLanguageWinsForItsRunAndLeavesTheStoredChoice) {
+    struct Case {
+        std::optional<int> stored;
+        SystemLanguage forced;
+        LanguageManager::EnumLanguage active;
+    };
+    const Case cases[] = {
+        {2, SystemLanguage::Indonesian, LanguageManager::Indonesia},
+        {1, SystemLanguage::English, LanguageManager::English},
+        {std::nullopt, SystemLanguage::German, LanguageManager::German},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.stored ? std::to_string(*c.stored) : "absent";
+        LanguageWorld world(SystemLanguage::English, c.stored, c.forced);
+        world.addManager();
+        EXPECT_EQ(LanguageManager::currentLanguage, c.active) << label;
+        EXPECT_EQ(LanguageManager::GetActiveLanguage(), c.active) << label << ": the language popup's marker";
+        EXPECT_EQ(world.runtime.settings().getInt("bahasa", -1), c.stored.value_or(-1)) << label;
+        EXPECT_EQ(LanguageManager::GetStringUI("Fight Boss"),
+                  c.active == LanguageManager::German      ? "BOSS BEKÄMPFEN"
+                  : c.active == LanguageManager::Indonesia ? "LAWAN BOSS"
+                                                           : "FIGHT BOSS")
+            << label;
+
+        // A language the player picks during the run is stored as always.
+        LanguageManager::ChangeLanguage(LanguageManager::Indonesia);
+        EXPECT_EQ(world.runtime.settings().getInt("bahasa", -1), 1) << label;
+        EXPECT_EQ(LanguageManager::GetActiveLanguage(), LanguageManager::Indonesia) << label;
     }
 }
 
@@ -157,7 +190,7 @@ TEST(LanguageManagerTest, TranslationIsBuiltOnceWhenFirstChosen) {
     }
 }
 
-TEST(LanguageManagerTest, LabelLooksItsTextUpOnceAtStart) {
+TEST(LanguageManagerTest, LabelLooksItsTextUpAtStartAndAfterEveryLanguageChange) {
     LanguageWorld world(SystemLanguage::Indonesian);
     world.addManager();
     platform::SceneObject* labelObject = world.runtime.createObject("TextGold");
@@ -167,6 +200,14 @@ TEST(LanguageManagerTest, LabelLooksItsTextUpOnceAtStart) {
     auto* blank = blankObject->addComponent<platform::Text>();
     blank->text = "placeholder";
     blankObject->addComponent<TextLanguageTranslator>();
+    // A label hidden during the change words itself when it shows again.
+    platform::SceneObject* hiddenObject = world.runtime.createObject("TextHidden");
+    auto* hidden = hiddenObject->addComponent<platform::Text>();
+    hiddenObject->addComponent<TextLanguageTranslator>()->TextKeyword = "Gold";
+    // A label its owner took over keeps the owner's words.
+    platform::SceneObject* ownedObject = world.runtime.createObject("TextOwned");
+    auto* owned = ownedObject->addComponent<platform::Text>();
+    ownedObject->addComponent<TextLanguageTranslator>()->TextKeyword = "Gold";
     world.runtime.log().clearCaptured();
 
     world.runtime.frame(1.0 / 60.0);
@@ -176,10 +217,18 @@ TEST(LanguageManagerTest, LabelLooksItsTextUpOnceAtStart) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const auto& l) { return l.text == "GetStringUI NULL = "; }),
               1);
+    hiddenObject->setActive(false);
+    owned->text = "1,234";
 
     LanguageManager::ChangeLanguage(LanguageManager::English);
     world.runtime.frame(1.0 / 60.0);
-    EXPECT_EQ(text->text, "Duit") << "labels keep their wording until the scene is loaded again";
+    EXPECT_EQ(text->text, "Gold") << "a shown label follows the language at once";
+    EXPECT_EQ(hidden->text, "Duit");
+    EXPECT_EQ(owned->text, "1,234");
+    hiddenObject->setActive(true);
+    EXPECT_EQ(hidden->text, "Gold");
+    world.runtime.frame(1.0 / 60.0);
+    EXPECT_EQ(owned->text, "1,234");
 }
 
 TEST(LanguageManagerTest, GameRulesTextsReachTheLanguageManager) {

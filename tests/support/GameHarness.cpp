@@ -73,6 +73,7 @@ void GameHarness::boot() {
     ro.clockStart = start->plusSeconds(clockCarry_);
     ro.seed = options_.seed;
     ro.language = options_.language;
+    ro.forcedLanguage = options_.forcedLanguage;
     ro.logToStderr = options_.echoLog;
     ro.captureLog = true;
     runtime_ = std::make_unique<platform::Runtime>(ro);

@@ -19,6 +19,7 @@ struct GameHarnessOptions {
     std::string clock = "2024-06-01 12:00:00"; // the device's local time at boot
     uint64_t seed = 12345;
     platform::SystemLanguage language = platform::SystemLanguage::English;
+    std::optional<platform::SystemLanguage> forcedLanguage; // as --language gives it
     bool echoLog = false; // also print the game's log on standard error
     std::string dataDir;  // empty: a fresh temporary folder, removed at the end
     std::string scene = "Scenes/SceneGame";

@@ -284,10 +284,9 @@ TEST_F(OptionPopups, ServiceScreensHelpAndTheHiddenFrameCounter) {
     EXPECT_EQ(fps->activeSelf(), before);
 }
 
-TEST_F(OptionPopups, GermanIsStoredAtOnceAndShownWhenTheLanguagePopupCloses) {
+TEST_F(OptionPopups, GermanIsStoredAndShownAtOnce) {
     start();
     openOptions();
-    const std::string englishTitle = textOf(option->TextTitle);
     ASSERT_TRUE(g->tap("ButtonLanguage"));
     PopupLanguage* language = PopupLanguage::sharedPopupLanguage.get();
     ASSERT_NE(language, nullptr);
@@ -301,8 +300,8 @@ TEST_F(OptionPopups, GermanIsStoredAtOnceAndShownWhenTheLanguagePopupCloses) {
     EXPECT_EQ(platform::Settings::getInt("bahasa", -1), 2);
     EXPECT_EQ(LanguageManager::currentLanguage, LanguageManager::German);
     EXPECT_EQ(textOf(language->TextTitle), LanguageManager::GetStringUI("Language"));
-    EXPECT_EQ(textOf(option->TextLanguage), "EN") << "the options beneath change when it closes";
-    EXPECT_EQ(textOf(option->TextTitle), englishTitle);
+    EXPECT_EQ(textOf(option->TextLanguage), "DE") << "the options beneath change at the click";
+    EXPECT_EQ(textOf(option->TextTitle), "Optionen");
     g->runSeconds(0.2);
     EXPECT_FLOAT_EQ(marker->localPosition().y, language->LanguageGerman->localPosition().y);
 
