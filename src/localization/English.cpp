@@ -106,6 +106,9 @@ void English::CreateWords() {
     fa("achievement_i_have_brush_my_teeth", "I Have Brushed My Teeth");
     fa("achievement_purple_is_the_new_black", "Purple Is the New Black");
     fa("achievement_silence_is_golden", "Silence Is Golden");
+    // Lines of lists that have nothing to show
+    fa("RefineNoMaterial", "Nothing to refine with yet: craft equipment or buy refine stones in the shop.");
+    fa("ShopItemSoldOut", "All sold! New items come when the countdown ends.");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Home-Pet Set");

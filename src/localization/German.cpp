@@ -109,6 +109,9 @@ void German::CreateWords() {
     fa("achievement_i_have_brush_my_teeth", "Zähne geputzt");
     fa("achievement_purple_is_the_new_black", "Lila ist das neue Schwarz");
     fa("achievement_silence_is_golden", "Schweigen ist Gold");
+    // Lines of lists that have nothing to show
+    fa("RefineNoMaterial", "Noch nichts zum Verfeinern: Stelle Ausrüstung her oder kaufe Verfeinerungssteine im Shop.");
+    fa("ShopItemSoldOut", "Alles verkauft! Neue Artikel kommen, wenn der Countdown abläuft.");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Haustier-Set");

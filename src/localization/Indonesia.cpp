@@ -105,6 +105,9 @@ void Indonesia::CreateWords() {
     fa("achievement_i_have_brush_my_teeth", "Sudah Sikat Gigi");
     fa("achievement_purple_is_the_new_black", "Ungu Itu Hitam Baru");
     fa("achievement_silence_is_golden", "Diam Itu Emas");
+    // Lines of lists that have nothing to show
+    fa("RefineNoMaterial", "Belum ada bahan buat refine: bikin equipment atau beli Batu Ketok di toko.");
+    fa("ShopItemSoldOut", "Habis terjual! Barang baru datang pas hitung mundurnya selesai.");
 
     // Medal sets and medals
     fa("Home-Pet Set", "Set Peliharaan");

@@ -170,6 +170,7 @@ void PopupEquipmentInfo::ShowRefineMenu() {
     picked.assign(pdb.arrayInventoryEquipment.size(), 0);
 
     const int count = static_cast<int>(pdb.arrayInventoryEquipment.size());
+    refs::setActive(refs::objectOf(TextNoMaterial), count == 0);
     if (ListRowsWindow* cells = RefineCells.get()) {
         cells->ScrollToTop();
         cells->Fill(count, [this](platform::SceneObject* cell, int index) { bindCell(cell, index); });

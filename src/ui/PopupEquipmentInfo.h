@@ -42,6 +42,8 @@ class PopupEquipmentInfo : public ClickableGenericButton {
     platform::Ref<platform::SceneObject> ContentRefine;
     platform::Ref<ListRowsWindow> RefineCells; // the scrolling window of material cells over ContentRefine
     platform::Ref<platform::SceneObject> HolderSelectRefineStone;
+    // Says why the material picker is empty when the inventory holds nothing.
+    platform::Ref<platform::Text> TextNoMaterial;
 
     // The picked materials (inventory entries) in the order picked.
     std::vector<int> arrayRefineMaterials;

@@ -144,6 +144,13 @@ void ShopItemManager::RefreshTabShopItem() {
     e->HideAllShopTab();
 }
 
+void ShopItemManager::onUpdate() {
+    bool empty = true;
+    for (const auto& slot : ArrayPrefabShopItem)
+        if (PrefabShopItem* s = slot.get(); s && s->gameObject()->activeSelf()) empty = false;
+    if (platform::Text* line = TextSoldOut.get()) line->gameObject()->setActive(empty);
+}
+
 void ShopItemManager::HideTabShopItem() {
     refs::setPicture(ButtonTabShopItem.get(), "UI/button_shopitem_tab");
     gameObject()->setActive(false);

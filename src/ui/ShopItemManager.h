@@ -23,6 +23,8 @@ class ShopItemManager : public ClickableGenericButton {
     std::vector<platform::Ref<PrefabShopItem>> ArrayPrefabShopItem; // the three slots
     platform::Ref<platform::SceneObject> ButtonTabShopItem;
     platform::Ref<platform::Text> TextCooldown;
+    // Says why the panel is empty once every offer has been bought.
+    platform::Ref<platform::Text> TextSoldOut;
 
   private:
     int cntloop = 0;
@@ -32,6 +34,7 @@ class ShopItemManager : public ClickableGenericButton {
     static constexpr float kWeights[] = {0.005f, 0.02f, 0.05f, 0.5f, 0.07f};
 
     void onStart() override;
+    void onUpdate() override;
 
     // Tints the tab button by whether the shop is open yet.
     void Ctr();

@@ -40,22 +40,33 @@ ProgramResult play(const TempDir& dir, const std::string& script, const char* cl
                          dir.file("script.txt")});
 }
 
+struct Row {
+    std::string desc;
+    int price;
+    std::string subTab; // the button of the sub-panel that shows it
+};
+
 // The rows of the scene, in their order, with their prices.
-std::vector<std::pair<std::string, int>> shopRows() {
+std::vector<Row> shopRows() {
     GameHarness g;
     g.boot();
-    std::vector<std::pair<std::string, int>> rows;
-    for (const auto& row : g.find("Engine")->getComponent<Engine>()->arrayPrefabShop)
-        rows.emplace_back(row->desc, row->price);
+    std::vector<Row> rows;
+    for (const auto& row : g.find("Engine")->getComponent<Engine>()->arrayPrefabShop) {
+        std::string panel;
+        for (const platform::SceneObject* o = row->gameObject(); o && panel.empty(); o = o->parent())
+            if (o->name == "DiamondTab" || o->name == "CostumeTab") panel = o->name;
+        rows.push_back({row->desc, row->price, panel == "CostumeTab" ? "ButtonCostumeTab" : "ButtonDiamondTab"});
+    }
     return rows;
 }
 
-// Opens the shop and presses every row's buy button, closing what each purchase opens.
-std::string buyEveryRow(const std::vector<std::pair<std::string, int>>& rows) {
+// Opens the shop and presses every row's buy button on its sub-panel, closing what each purchase opens.
+std::string buyEveryRow(const std::vector<Row>& rows) {
     // The tab waits for the start-up, which reopens the saved tab after a second.
     std::string script = "2 tap ButtonTabShop\n";
     double t = 3;
-    for (const auto& [desc, price] : rows) {
+    for (const auto& [desc, price, subTab] : rows) {
+        script += std::to_string(t - 0.1) + " tap " + subTab + "\n";
         script += std::to_string(t) + " tap " + desc + "/ButtonBuy\n";
         script += std::to_string(t + 0.7) + " tap TextGold\n"; // a tap anywhere closes a notice
         script += std::to_string(t + 0.9) + " tap PopupCostumeInventory/ButtonClose\n";
@@ -68,7 +79,7 @@ TEST(ShopScript, EveryRowBoughtOnceWithEnoughDiamondsAndNothingWithTooFew) {
     const auto rows = shopRows();
     ASSERT_EQ(rows.size(), 14u);
     int charged = 0;
-    for (const auto& [desc, price] : rows)
+    for (const auto& [desc, price, subTab] : rows)
         if (desc != "PinkySoldierShop") charged += price;
 
     TempDir rich;

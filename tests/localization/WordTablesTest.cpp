@@ -115,10 +115,11 @@ TEST(WordTablesTest, TablesHaveTheirSizeUniqueKeysAndTheEnglishOrder) {
         LanguageManager::EnumLanguage idx;
         std::size_t size;
     };
-    // The game's own tables plus the 26 words of the placeholder ads and the local account's screens.
-    const Case cases[] = {{&t.english, LanguageManager::English, 800 + 26},
-                          {&t.indonesian, LanguageManager::Indonesia, 799 + 26},
-                          {&t.german, LanguageManager::German, 740 + 26}};
+    // The game's own tables plus the 26 words of the placeholder ads and the local account's screens and
+    // the 2 lines of empty lists.
+    const Case cases[] = {{&t.english, LanguageManager::English, 800 + 26 + 2},
+                          {&t.indonesian, LanguageManager::Indonesia, 799 + 26 + 2},
+                          {&t.german, LanguageManager::German, 740 + 26 + 2}};
     const std::vector<std::string> englishKeys = keysOf(t.english);
     for (const Case& c : cases) {
         EXPECT_EQ(c.table->idx, c.idx);

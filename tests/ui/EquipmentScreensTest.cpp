@@ -343,3 +343,22 @@ TEST_F(EquipmentScreens, ALongInventoryReusesTheRowsInViewAsItScrolls) {
     EXPECT_EQ(window->getFirstLine(), 0);
     EXPECT_EQ(rows().front()->getThisEquipment(), 0);
 }
+
+// A material picker over an empty inventory says why it shows no cells.
+TEST_F(EquipmentScreens, AnEmptyMaterialPickerSaysWhy) {
+    for (const int stones : {0, 1}) {
+        SCOPED_TRACE(stones);
+        bootEquipment([&](PlayerDatabase& r) {
+            r.arrayEquipment[0] = item("katana", Rarity::Common, 5);
+            addStones(r, stones);
+        });
+        engine->ShowEquipment(0, 0);
+        info()->ButtonClick("ButtonRefine");
+        g->step(1);
+        platform::Text* line = info()->TextNoMaterial.get();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->gameObject()->activeInHierarchy(), stones == 0);
+        EXPECT_EQ(cells().empty(), stones == 0);
+        if (stones == 0) EXPECT_EQ(line->text, words("RefineNoMaterial"));
+    }
+}

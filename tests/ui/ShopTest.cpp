@@ -66,6 +66,62 @@ class ShopFixture : public ControllerFixture {
     }
 };
 
+// The words a panel shows: every shown, non-empty text under it.
+std::vector<std::string> shownWords(const platform::SceneObject* panel) {
+    std::vector<std::string> found;
+    if (!panel || !panel->activeInHierarchy()) return found;
+    for (const platform::Text* t : panel->getComponentsInChildren<platform::Text>())
+        if (t->gameObject()->activeInHierarchy() && !t->text.empty()) found.push_back(t->text);
+    return found;
+}
+
+// ---- Sub-panels ------------------------------------------------------------------------------------
+
+TEST_F(ShopFixture, EverySubPanelOpensOntoItsOffers) {
+    openShop();
+    const struct {
+        const char* button;
+        platform::SceneObject* panel;
+        std::vector<std::string> offers; // rows that must show
+    } cases[] = {
+        {"ButtonDiamondTab", engine->DiamondTab.get(), {"Shop2Medals", "Shop60Medals", "ShopRefineStone"}},
+        {"ButtonWatchVideosTab", engine->WatchVideoTab.get(), {}},
+        {"ButtonCostumeTab", engine->CostumeTab.get(),
+         {"PinkySoldierShop", "BeaterShop", "LastGirlsShop", "YamabukiShop", "RedCellShop", "SmallNinjaShop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(g->tap(c.button));
+        EXPECT_TRUE(c.panel->activeInHierarchy());
+        EXPECT_GE(shownWords(c.panel).size(), 3u) << "offers with their words";
+        for (const std::string& desc : c.offers) {
+            const PrefabShop* r = row(desc);
+            ASSERT_NE(r, nullptr) << desc;
+            EXPECT_TRUE(r->gameObject()->activeInHierarchy()) << desc << " shows on its sub-panel";
+            EXPECT_EQ(text(r->TextTitle), words(desc));
+        }
+    }
+}
+
+TEST_F(ShopFixture, ASoldOutItemShopSaysWhyItIsEmpty) {
+    openShop([](PlayerDatabase& r) {
+        r.rebirthCounter = 2;
+        r.cooldownRefreshShopItem = Misc::GetCurrentMinutes();
+        r.ArrayShopItem = {ItemMedal::Create(Kind::Whistle, 1)};
+    });
+    items()->ButtonClick("ButtonShopItemTab");
+    g->step(2);
+    platform::Text* soldOut = items()->TextSoldOut.get();
+    ASSERT_NE(soldOut, nullptr);
+    EXPECT_FALSE(soldOut->gameObject()->activeInHierarchy()) << "one offer left";
+
+    slot(0)->ButtonClick("ButtonBuy");
+    closePopups();
+    g->step(2);
+    EXPECT_TRUE(soldOut->gameObject()->activeInHierarchy());
+    EXPECT_EQ(soldOut->text, words("ShopItemSoldOut"));
+}
+
 // ---- Diamond shop ----------------------------------------------------------------------------------
 
 TEST_F(ShopFixture, EveryRowSellsWhatItSaysChargesItsPriceAndTheOnceOnlyRowsOnce) {

@@ -149,6 +149,14 @@ void buildEquipmentInfo(Engine* engine, SceneObject* holder) {
     SceneObject* cells = scrollView("ScrollRefine", "ContentRefine", picker, {0, 52, 0}, {460, 190});
     popup->ContentRefine = cells;
     popup->RefineCells = rowsWindow(cells, "Prefabs/PrefabInventoryRefine", {88, 88}, {80, 80}, 5, 190);
+    popup->TextNoMaterial = kit::label("TextNoMaterial", picker,
+                                       {.at = {0, 52, 0},
+                                        .size = {420, 150},
+                                        .fontSize = 20,
+                                        .key = "RefineNoMaterial",
+                                        .color = kPale,
+                                        .wrap = true});
+    popup->TextNoMaterial->gameObject()->setActive(false);
     SceneObject* selector =
         kit::rect("HolderSelectRefineStone", picker, {.at = {0, -80, 0}, .size = {460, 52}});
     popup->HolderSelectRefineStone = selector;

@@ -167,57 +167,67 @@ std::string costumeIcon(const std::string& desc) {
     return {};
 }
 
-void buildDiamondRows(Engine* engine) {
-    SceneObject* tab = engine->DiamondTab.get();
-    if (!tab) return;
-    SceneObject* list = kit::scrollView("ScrollDiamondShop", "Content", tab,
-                                        {.at = {0, 0, 0},
-                                         .size = {510, 376},
-                                         .background = kWell,
-                                         .layout = kit::Layout::Column,
-                                         .spacing = 6,
-                                         .padding = 5});
-    for (const ShopRow& spec : kShopRows) {
-        SceneObject* o = kit::rect(spec.desc, list, {.size = {496, 88}});
-        kit::image("Bg", o, {.size = {496, 88}, .color = kRow});
-        auto* row = o->addComponent<PrefabShop>();
-        row->engine = engine;
-        row->desc = spec.desc;
-        row->price = spec.price;
-        row->levelReq = spec.levelReq;
-        const std::string icon = spec.icon ? std::string(spec.icon) : costumeIcon(spec.desc);
-        kit::image("Icon", o, {.at = {-206, 0, 0}, .size = {70, 70}, .sprite = icon.c_str()});
-        row->TextTitle = kit::label("TextTitle", o,
-                                    {.at = {-30, 0, 0},
-                                     .size = {270, 80},
-                                     .fontSize = 16,
-                                     .anchor = TextAnchor::MiddleLeft,
-                                     .wrap = true});
-        platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
-                                                         {.at = {178, 0, 0},
-                                                          .size = {124, 58},
-                                                          .sprite = "UI/button_plain_green",
-                                                          .owner = row,
-                                                          .onRelease = true}));
-        row->ButtonBuy = buy;
-        row->TextHarga = priceTag(buy);
-        if (!spec.icon) { // a costume row
-            platform::Image* change = refs::imageOf(kit::button("ButtonCostumeChange", o,
-                                                                {.at = {178, 0, 0},
-                                                                 .size = {124, 58},
-                                                                 .sprite = "UI/button_plain_blue",
-                                                                 .owner = row,
-                                                                 .onRelease = true}));
-            caption(
-                kit::label("Text", change->gameObject(), {.size = {118, 50}, .fontSize = 18, .wrap = true}),
+// A sub-panel's list of rows, filled by `buildShopRow`.
+SceneObject* shopList(const char* name, SceneObject* tab) {
+    return kit::scrollView(name, "Content", tab,
+                           {.at = {0, 0, 0},
+                            .size = {510, 376},
+                            .background = kWell,
+                            .layout = kit::Layout::Column,
+                            .spacing = 6,
+                            .padding = 5});
+}
+
+void buildShopRow(Engine* engine, SceneObject* list, const ShopRow& spec) {
+    SceneObject* o = kit::rect(spec.desc, list, {.size = {496, 88}});
+    kit::image("Bg", o, {.size = {496, 88}, .color = kRow});
+    auto* row = o->addComponent<PrefabShop>();
+    row->engine = engine;
+    row->desc = spec.desc;
+    row->price = spec.price;
+    row->levelReq = spec.levelReq;
+    const std::string icon = spec.icon ? std::string(spec.icon) : costumeIcon(spec.desc);
+    kit::image("Icon", o, {.at = {-206, 0, 0}, .size = {70, 70}, .sprite = icon.c_str()});
+    row->TextTitle = kit::label("TextTitle", o,
+                                {.at = {-30, 0, 0},
+                                 .size = {270, 80},
+                                 .fontSize = 16,
+                                 .anchor = TextAnchor::MiddleLeft,
+                                 .wrap = true});
+    platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
+                                                     {.at = {178, 0, 0},
+                                                      .size = {124, 58},
+                                                      .sprite = "UI/button_plain_green",
+                                                      .owner = row,
+                                                      .onRelease = true}));
+    row->ButtonBuy = buy;
+    row->TextHarga = priceTag(buy);
+    if (!spec.icon) { // a costume row
+        platform::Image* change = refs::imageOf(kit::button("ButtonCostumeChange", o,
+                                                            {.at = {178, 0, 0},
+                                                             .size = {124, 58},
+                                                             .sprite = "UI/button_plain_blue",
+                                                             .owner = row,
+                                                             .onRelease = true}));
+        caption(kit::label("Text", change->gameObject(), {.size = {118, 50}, .fontSize = 18, .wrap = true}),
                 "CHANGE");
-            change->gameObject()->setActive(false);
-            row->ButtonCostumeChange = change->getComponent<GenericButtonBehaviour>();
-        }
-        // The controller words the attack multiplier's title itself.
-        if (row->desc == "ShopAtkMultiplier") engine->TextAtkMultiplier = row->TextTitle;
-        engine->arrayPrefabShop.push_back(row);
+        change->gameObject()->setActive(false);
+        row->ButtonCostumeChange = change->getComponent<GenericButtonBehaviour>();
     }
+    // The controller words the attack multiplier's title itself.
+    if (row->desc == "ShopAtkMultiplier") engine->TextAtkMultiplier = row->TextTitle;
+    engine->arrayPrefabShop.push_back(row);
+}
+
+// The costume offers fill the costume sub-panel, every other row the diamond one.
+void buildDiamondRows(Engine* engine) {
+    SceneObject* diamondTab = engine->DiamondTab.get();
+    SceneObject* costumeTab = engine->CostumeTab.get();
+    if (!diamondTab || !costumeTab) return;
+    SceneObject* diamonds = shopList("ScrollDiamondShop", diamondTab);
+    SceneObject* costumes = shopList("ScrollCostumeShop", costumeTab);
+    for (const ShopRow& spec : kShopRows)
+        buildShopRow(engine, spec.icon ? diamonds : costumes, spec);
 }
 
 // ---- Item shop -------------------------------------------------------------------------------------
@@ -264,6 +274,10 @@ void buildItemShop(Engine* engine) {
         slot->TextHarga = priceTag(buy);
         manager->ArrayPrefabShopItem.push_back(slot);
     }
+    manager->TextSoldOut = kit::label(
+        "TextSoldOut", panel,
+        {.at = {0, -20, 0}, .size = {440, 120}, .fontSize = 22, .key = "ShopItemSoldOut", .color = kPale, .wrap = true});
+    manager->TextSoldOut->gameObject()->setActive(false);
     // Hidden until first shown, so the countdown starts with the first opening.
     panel->setActive(false);
     engine->shopItemManager = manager;
