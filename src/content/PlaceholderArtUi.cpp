@@ -4,6 +4,7 @@
 
 #include "content/ArtCanvas.h"
 #include "content/PlaceholderArtParts.h"
+#include "core/Contrast.h"
 #include "platform/PixelImage.h"
 
 namespace placeholder {
@@ -91,12 +92,27 @@ void symbol(ArtCanvas& c, std::string_view name, float cx, float cy, float s, Ar
     }
 }
 
-void drawButton(ArtCanvas& c, std::string_view label, ArtColor col, bool selected, bool disabled) {
+// Relative luminance a face may reach for white and golden captions to stand out 3:1 on it, sheen included.
+constexpr float kCaptionFace = 0.16f;
+
+// The face darkened, its hue kept, until its luminance is at most `brightest`.
+ArtColor noBrighterThan(ArtColor col, float brightest) {
+    while (contrast::luminance(col.r, col.g, col.b) > brightest)
+        col = col.scaled(0.95f);
+    return col;
+}
+
+// A disabled face is dark grey for light captions, or light grey (`lightWhenDisabled`) for dark ones.
+void drawButton(ArtCanvas& c, std::string_view label, ArtColor col, bool selected, bool disabled,
+                float brightest = kCaptionFace, bool lightWhenDisabled = false) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    if (disabled) col = ArtColor::rgb(0x8a8a8a);
+    if (disabled)
+        col = lightWhenDisabled ? ArtColor::rgb(0xb4b4b4) : ArtColor::rgb(0x444444);
+    else
+        col = noBrighterThan(col, brightest);
     c.fillRoundRect(0, 2, w, h, h * 0.3f, col.scaled(0.55f));
     c.fillRoundRect(0, 0, w, h - 4, h * 0.3f, col);
-    c.fillRoundRect(4, 3, w - 4, h * 0.42f, h * 0.2f, kWhite.withAlpha(0.18f));
+    c.fillRoundRect(4, 3, w - 4, h * 0.42f, h * 0.2f, kWhite.withAlpha(0.1f));
     if (selected) {
         c.fillRoundRect(0, 0, w, 4, 2, kWhite);
         c.fillRoundRect(0, h - 6, w, h - 2, 2, kWhite);
@@ -130,19 +146,24 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
         // collect face is light, so the tint of a finished job shows in its own colour.
         ArtCanvas c(out, 180, 64);
         const bool collect = contains(name, "collect");
-        drawButton(c, "", collect ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled);
+        drawButton(c, "", collect ? ArtColor::rgb(0xe4e4e4) : col, selected, disabled,
+                   collect ? 1.0f : kCaptionFace, collect);
         symbol(c, labelOf(base), 90, 30, 44, collect ? ArtColor::rgb(0x3a6e3f) : kWhite);
     } else if (startsWith(name, "button_plain_")) {
         // A wide face for buttons that carry their own text: "button_plain_" and a colour word.
+        // Sand and sky are light faces for dark captions.
         struct Face {
             std::string_view word;
             uint32_t rgb;
-        } faces[] = {{"green", 0x3fae4f}, {"gold", 0xd99a26}, {"purple", 0x8e5cd9}, {"blue", 0x3f7fd9}};
+            bool light;
+        } faces[] = {{"green", 0x3fae4f, false},  {"gold", 0xd99a26, false}, {"purple", 0x8e5cd9, false},
+                     {"blue", 0x3f7fd9, false},   {"sand", 0xe8c878, true},  {"sky", 0x8cc8f0, true}};
         ArtColor face = col;
+        bool light = false;
         for (const Face& f : faces)
-            if (base.substr(13) == f.word) face = ArtColor::rgb(f.rgb);
+            if (base.substr(13) == f.word) face = ArtColor::rgb(f.rgb), light = f.light;
         ArtCanvas c(out, 180, 64);
-        drawButton(c, "", face, selected, disabled);
+        drawButton(c, "", face, selected, disabled, light ? 1.0f : kCaptionFace, light);
     } else if (startsWith(name, "button_") || startsWith(name, "medal_upgrade_button")) {
         std::string label = labelOf(base, "button_");
         if (endsWith(label, " TAB")) label.resize(label.size() - 4);
@@ -154,7 +175,10 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
             ArtCanvas c(out, 180, 64);
             // The fight-boss and level-up buttons carry texts of their own.
             const bool ownText = startsWith(name, "medal_upgrade") || contains(name, "fight");
-            drawButton(c, "", ArtColor::rgb(0x3fae4f), selected, disabled);
+            // The fight-boss face carries white words on the battle and the medal popup's dark brown
+            // upgrade caption: a middle green that both read on, and a light grey when disabled.
+            const bool fight = contains(name, "fight");
+            drawButton(c, "", ArtColor::rgb(0x3fae4f), selected, disabled, fight ? 0.24f : kCaptionFace, fight);
             if (!ownText) symbol(c, label, 90, 30, 44, kWhite);
         } else {
             // The round side buttons: a square badge with the last word of the name.
@@ -199,7 +223,8 @@ bool drawUi(std::string_view name, platform::PixelImage& out) {
     } else if (startsWith(name, "popup_medal_toggle")) {
         // A tab of the medal details; its label is a text of its own.
         ArtCanvas c(out, 90, 44);
-        c.fillRoundRect(0, 0, 90, 44, 12, selected ? ArtColor::rgb(0x3fae4f) : ArtColor::rgb(0xc9b48a));
+        c.fillRoundRect(0, 0, 90, 44, 12,
+                        selected ? noBrighterThan(ArtColor::rgb(0x3fae4f), kCaptionFace) : ArtColor::rgb(0xc9b48a));
         c.fillRoundRect(3, 3, 87, 16, 8, kWhite.withAlpha(0.2f));
     } else if (startsWith(name, "halloween_")) {
         ArtCanvas c(out, 64, 64);

@@ -231,6 +231,8 @@ const std::set<std::string, std::less<>>& fixedPaths() {
                                                           "UI/button_diamond_tab",
                                                           "hero/pink_vessa_idle_1",
                                                           "UI/button_plain_blue",
+                                                          "UI/button_plain_sand",
+                                                          "UI/button_plain_sky",
                                                           "UI/button_shopitem_tab",
                                                           "UI/button_shopitem_tab_selected",
                                                           "UI/store_attack_double",

@@ -25,7 +25,7 @@ namespace kit {
 
 namespace {
 const Color kTrack{0.06f, 0.06f, 0.1f, 1};
-const Color kKnob{0.3f, 0.7f, 0.35f, 1};
+const Color kKnob{0.2f, 0.5f, 0.25f, 1};
 const Color kClear{1, 1, 1, 0};
 } // namespace
 

@@ -51,6 +51,9 @@ inline const platform::Color kRow{0.24f, 0.21f, 0.3f, 1};
 inline const platform::Color kWell{0.08f, 0.07f, 0.1f, 0.9f};
 // The paler secondary lines of the tabs and the shop.
 inline const platform::Color kPale{0.85f, 0.85f, 0.95f, 1};
+// A light card for texts whose figures the word tables colour dark, and the ink written on it.
+inline const platform::Color kPaper{0.94f, 0.92f, 0.85f, 1};
+inline const platform::Color kInk{0.16f, 0.12f, 0.22f, 1};
 
 // An object without a rectangle, placed at `at`.
 platform::SceneObject* node(const char* name, platform::SceneObject* parent, platform::Vec3 at = {});
@@ -223,7 +226,9 @@ using kit::kButton;
 using kit::kGold;
 using kit::kPale;
 using kit::kPanel;
+using kit::kInk;
 using kit::kPanelEdge;
+using kit::kPaper;
 using kit::kRow;
 using kit::kSoft;
 using kit::kTitle;

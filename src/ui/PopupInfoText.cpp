@@ -158,6 +158,11 @@ void PopupInfoText::fitPanel() {
         title->gameObject()->setLocalPosition({0, halfTop - (withIcon ? 122.0f : 44.0f), 0});
     // The body hangs from its top edge, under the title, with the rest of the panel below it.
     body->gameObject()->setLocalPosition({0, halfTop - top + 6, 0});
+    if (platform::Image* card = ImageBody.get()) {
+        card->gameObject()->setLocalPosition({0, halfTop - top + 6 - bodyHeight / 2, 0});
+        if (auto* r = card->getComponent<platform::RectTransform>())
+            r->size = {bodyRect ? bodyRect->size.x + 16 : width - 24, bodyHeight + 12};
+    }
     if (platform::LayoutGroup* group = LayoutGroup.get()) {
         group->gameObject()->setLocalPosition({0, -halfTop + 54, 0});
         platform::LayoutRebuilder::forceRebuildLayoutImmediate(

@@ -21,6 +21,8 @@ class PopupInfoText : public ClickableGenericButton {
     platform::Ref<platform::Image> ImageBg;
     platform::Ref<platform::Text> TextTitle;
     platform::Ref<platform::Text> TextInfo;
+    // A light card behind the body, so that the dark and the blue figures of the word tables read on it.
+    platform::Ref<platform::Image> ImageBody;
     platform::Ref<platform::Image> ImageIcon;
 
   private:

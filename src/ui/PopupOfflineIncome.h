@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "managers/ClickableGenericButton.h"
 #include "core/double_vintrel.h"
@@ -17,6 +18,10 @@ class PopupOfflineIncome : public ClickableGenericButton {
   public:
     platform::Ref<Engine> engine;
     platform::Ref<platform::Text> TextTitle, TextInfo, TextGoldReward, TextPlus, TextAdditionalReward;
+    // The additional rewards shown one a line, each on a strip of its own: the word tables colour their
+    // figures light and dark, and no one panel lets both stand out. TextAdditionalReward keeps the whole
+    // text and is hidden when these exist.
+    std::vector<platform::Ref<platform::Text>> LinesAdditionalReward;
     platform::Ref<platform::SceneObject> ButtonThanks;
     platform::Ref<platform::Text> TextThanks;
     platform::Ref<platform::SceneObject> ButtonWatchAds;

@@ -299,7 +299,7 @@ void buildCraftingChoice(Engine* engine, SceneObject* holder) {
         kit::captionOf(
             kit::button(
                 kRows[i].odds, o,
-                {.at = {155, y, 0}, .size = {76, 76}, .color = Color{0.85f, 0.65f, 0.2f, 1}, .owner = popup},
+                {.at = {155, y, 0}, .size = {76, 76}, .color = Color{0.62f, 0.42f, 0.08f, 1}, .owner = popup},
                 {.fontSize = 26, .inset = {8, 4}})
                 .button)
             ->text = "%";
@@ -432,7 +432,7 @@ void buildCostumeRow(SceneObject& root) {
                                  {.at = {155, 0, 0},
                                   .size = {112, 40},
                                   .fontSize = 18,
-                                  .color = Color{0.85f, 0.2f, 0.35f, 1},
+                                  .color = Color{0.6f, 0.05f, 0.2f, 1},
                                   .outline = false});
 }
 

@@ -228,6 +228,10 @@ PrefabHalloweenReward* buildTrade(SceneObject* list, const char* key) {
             .button;
     row->ButtonTrade = trade;
     row->TextTrade = kit::captionOf(trade);
+    // The caption sits on a plate of its own that the tint of a closed trade leaves alone: white and the
+    // tinted grey both read on its middle green.
+    kit::image("Plate", trade, {.size = {96, 40}, .color = Color{0.23f, 0.64f, 0.29f, 1}});
+    row->TextTrade->gameObject()->setAsLastSibling();
     return row;
 }
 

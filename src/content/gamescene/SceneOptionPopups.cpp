@@ -171,7 +171,7 @@ void buildOption(Engine* engine, SceneObject* holder) {
     platform::Text* rate = kit::button("ButtonRateUs", o,
                                        {.at = {-150, -300, 0},
                                         .size = {136, 56},
-                                        .color = Color{0.85f, 0.55f, 0.15f, 1},
+                                        .color = Color{0.7f, 0.4f, 0.08f, 1},
                                         .owner = popup},
                                        {.fontSize = 18, .wrap = true})
                                .caption;
@@ -298,6 +298,13 @@ void buildOfflineIncome(Engine* engine, SceneObject* holder) {
         "TextPlus", o, {.at = {0, 25, 0}, .size = {60, 36}, .fontSize = 28, .color = kTitle, .wrap = true});
     popup->TextAdditionalReward = kit::label(
         "TextAdditionalReward", o, {.at = {0, -35, 0}, .size = {420, 80}, .fontSize = 18, .wrap = true});
+    for (int k = 0; k < 3; ++k) {
+        const std::string strip = "LineAdditionalReward_" + std::to_string(k + 1);
+        platform::Image* back = kit::image(strip.c_str(), o, {.at = {0, -8.0f - 28.0f * k, 0}, .size = {420, 26}});
+        popup->LinesAdditionalReward.push_back(
+            kit::label("Text", back->gameObject(), {.size = {410, 26}, .fontSize = 17, .outline = false}));
+        back->gameObject()->setActive(false);
+    }
 
     // The ad offer above the thanks button; without an ad ready only the thanks button shows.
     const kit::Captioned watch = kit::button(

@@ -79,12 +79,15 @@ void buildInfoText(Engine* engine, SceneObject* holder) {
     popup->TextTitle =
         kit::label("TextTitle", o,
                    {.at = {0, 122, 0}, .size = {430, 40}, .fontSize = 28, .color = kTitle, .wrap = true});
-    // The body grows downwards from under the title; its height follows the text.
+    // The body grows downwards from under the title; its height follows the text, on a light card.
+    popup->ImageBody = kit::image("ImageBody", o, {.at = {0, 0, 0}, .size = {446, 212}, .color = kPaper});
     popup->TextInfo = kit::label("TextInfo", o,
                                  {.at = {0, 96, 0},
                                   .size = {430, 200},
+                                  .color = kInk,
                                   .anchor = TextAnchor::UpperCenter,
                                   .wrap = true,
+                                  .outline = false,
                                   .pivot = {0.5f, 1}});
 
     SceneObject* layout = kit::rect("LayoutGroup", o, {.at = {0, -180, 0}, .size = {430, 70}});

@@ -82,7 +82,7 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
     // Their faces are tinted (white when the diamonds suffice), so they carry a picture of their own.
     SceneObject* instant =
         kit::button("ButtonInstantRebirth", o,
-                    {.at = {0, -205, 0}, .size = {280, 66}, .sprite = "UI/button_plain_gold", .owner = popup},
+                    {.at = {0, -205, 0}, .size = {280, 66}, .sprite = "UI/button_plain_sand", .owner = popup},
                     {.inset = {8, 4}})
             .button;
     popup->ButtonInstantRebirth = instant;
@@ -91,7 +91,7 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
     if (auto* edge = instant->findChild("Text")->getComponent<platform::Outline>()) edge->setEnabled(false);
     SceneObject* ticket =
         kit::button("ButtonRebirthTicket", o,
-                    {.at = {0, -205, 0}, .size = {280, 66}, .sprite = "UI/button_plain_blue", .owner = popup},
+                    {.at = {0, -205, 0}, .size = {280, 66}, .sprite = "UI/button_plain_sky", .owner = popup},
                     {.inset = {8, 4}})
             .button;
     popup->ButtonRebirthTicket = ticket;
