@@ -181,10 +181,11 @@ class PlayerDatabase {
     bool GetIsGoldAdsActive();
     // Attack bonus of the worn items in per cent, with the sharp-weapon set bonus.
     float getAttackEquipment();
-    // Attack-speed factor, 1 = base; uses one Rapid Attack charge while any is left.
-    float getPercentageAttackSpeed(EngineHooks* engine);
-    // Seconds between two attacks, at least 0.08.
-    float getPlayerAttackSpeed(EngineHooks* engine);
+    // Attack-speed factor, 1 = base; uses one Rapid Attack charge while any is left, unless
+    // `spendCharge` is false (a screen that only shows the figure).
+    float getPercentageAttackSpeed(EngineHooks* engine, bool spendCharge = true);
+    // Seconds between two attacks, at least 0.08; `spendCharge` as above.
+    float getPlayerAttackSpeed(EngineHooks* engine, bool spendCharge = true);
     // Per mille, at most 900.
     int getPlayerCriticalChance(EngineHooks* engine);
     float getPlayerCriticalDamage(EngineHooks* engine);

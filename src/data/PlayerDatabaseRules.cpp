@@ -177,11 +177,11 @@ float PlayerDatabase::getEquipmentStats(Stat what) const {
     return sum;
 }
 
-float PlayerDatabase::getPercentageAttackSpeed(EngineHooks* engine) {
+float PlayerDatabase::getPercentageAttackSpeed(EngineHooks* engine, bool spendCharge) {
     float f = (getSkillNumberAccumulative(Skill::FastReflex) / 100.0f + 1.0f) +
               getEquipmentStats(Equipment::AttackSpeed) / 100.0f;
     if (engine && engine->skillRapidAttackCount > 0) {
-        engine->skillRapidAttackCount -= 1;
+        if (spendCharge) engine->skillRapidAttackCount -= 1;
         f += engine->skillRapidAttackNumber;
     }
     const float ninjaFox = getGuardianNumberAccumulative(GuardianType::NinjaFox);
@@ -189,8 +189,8 @@ float PlayerDatabase::getPercentageAttackSpeed(EngineHooks* engine) {
     return f;
 }
 
-float PlayerDatabase::getPlayerAttackSpeed(EngineHooks* engine) {
-    const float interval = 0.75f / getPercentageAttackSpeed(engine);
+float PlayerDatabase::getPlayerAttackSpeed(EngineHooks* engine, bool spendCharge) {
+    const float interval = 0.75f / getPercentageAttackSpeed(engine, spendCharge);
     return interval < 0.08f ? 0.08f : interval;
 }
 

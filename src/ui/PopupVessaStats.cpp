@@ -56,8 +56,10 @@ void PopupVessaStats::RefreshUI() {
 
     const double_vintrel damage = pdb->getPlayerDamage();
     line("ATK", damage.print());
-    line("Attack Speed", NF::floatText(pdb->getPercentageAttackSpeed(e) * 100.0f) + "%");
-    line("Average DPS", (damage / static_cast<double>(pdb->getPlayerAttackSpeed(e))).print());
+    // A screen of figures reads the attack speed as the next attack would have it, but leaves the
+    // Rapid Attack charges to the fight.
+    line("Attack Speed", NF::floatText(pdb->getPercentageAttackSpeed(e, false) * 100.0f) + "%");
+    line("Average DPS", (damage / static_cast<double>(pdb->getPlayerAttackSpeed(e, false))).print());
     line("Critical Chance", NF::floatText(static_cast<float>(pdb->getPlayerCriticalChance(e)) / 10.0f) + "%");
     line("Critical Damage", "x" + NF::floatText(pdb->getPlayerCriticalDamage(e)));
     const float chaos = static_cast<float>(pdb->getPlayerChaosChance(e)) / 10.0f;

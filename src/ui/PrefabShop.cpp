@@ -1,6 +1,5 @@
 #include "ui/PrefabShop.h"
 
-#include "battle/EnemyPrefab.h"
 #include "battle/Engine.h"
 #include "core/Refs.h"
 #include "managers/GenericButtonBehaviour.h"
@@ -80,9 +79,8 @@ std::string replaceAll(std::string words, const std::string& placeholder, const 
 double_vintrel PrefabShop::lotsGoldAmount() const {
     Engine* e = engine.get();
     if (!e || !e->pdb) return double_vintrel(0);
-    EnemyPrefab* enemy = e->selectedEnemyPrefab.get();
-    const double_vintrel hp = enemy ? enemy->thisMonster.MaxHP : double_vintrel(0);
-    double_vintrel amount = Tuning::getFormulaGoldFromHP(hp, false) * 10;
+    // The stage's own hit points, never the monster on the field: a boss must not multiply the price.
+    double_vintrel amount = Tuning::getFormulaGoldFromHP(e->pdb->enemyHP, false) * 10;
     amount *= double_vintrel(e->pdb->getMonsterGoldPlus());
     amount *= Tuning::shopLotsGoldMultiplier;
     return amount;

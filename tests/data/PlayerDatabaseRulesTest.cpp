@@ -251,6 +251,11 @@ TEST(PlayerDatabaseRules, AttackIntervalAndRapidAttackCharges) {
     EXPECT_FLOAT_EQ(pdb.getPercentageAttackSpeed(&engine), 1.5f);
     EXPECT_EQ(engine.skillRapidAttackCount, 0);
     EXPECT_FLOAT_EQ(pdb.getPercentageAttackSpeed(&engine), 1.0f) << "no charge left";
+    engine.skillRapidAttackCount = 2;
+    EXPECT_FLOAT_EQ(pdb.getPercentageAttackSpeed(&engine, false), 1.5f);
+    EXPECT_FLOAT_EQ(pdb.getPlayerAttackSpeed(&engine, false), 0.5f);
+    EXPECT_EQ(engine.skillRapidAttackCount, 2) << "a figure read for a screen spends no charge";
+    engine.skillRapidAttackCount = 0;
 
     pdb.ArrayGuardian.push_back(guardian(GuardianType::NinjaFox, 100)); // +100 %
     EXPECT_FLOAT_EQ(pdb.getPlayerAttackSpeed(nullptr), 0.375f);

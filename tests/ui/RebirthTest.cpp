@@ -9,6 +9,7 @@
 #include "localization/LanguageManager.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Text.h"
 #include "ui/PopupRebirth.h"
 #include "ui/PopupVessaStats.h"
@@ -79,7 +80,14 @@ TEST_F(Rebirth, ARebirthByScriptResetsTheRunAfterTheFadeAndSavesIt) {
     EXPECT_FALSE(popup()->isShown());
     EXPECT_FALSE(engine->GetIsPlaying()) << "the battle waits behind the fade";
     EXPECT_TRUE(popup()->ScreenRebirth->gameObject()->activeSelf());
-    g->runSeconds(2.1);
+    g->runSeconds(0.5);
+    // The burst plays over the fading screen, not inside the popup that the rebirth closed.
+    platform::ParticleSystem* burst = popup()->ParticleRebirth.get();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(burst->particles().empty());
+    EXPECT_EQ(burst->gameObject()->parent(), popup()->ScreenRebirth->gameObject());
+    g->runSeconds(1.6);
 
     EXPECT_EQ(pdb->rebirthCounter, 1);
     EXPECT_EQ(pdb->playerRebirthToken.print(), expected.print());
@@ -190,4 +198,21 @@ TEST_F(Rebirth, StatisticsShowUnknownLinesAndTheMedalCount) {
     g->runSeconds(1.05);
     EXPECT_NE(stats->TextStats->text.find(ui("Unique Medals") + " : 4/23"), std::string::npos)
         << "redrawn every second";
+}
+
+TEST_F(Rebirth, StatisticsRefreshFromTheStartAndSpendNoRapidAttackCharge) {
+    bootWithMedals(2);
+    engine->SetIsPlaying(false, "test");
+    engine->skillRapidAttackCount = 5;
+    engine->skillRapidAttackNumber = 0.5f;
+    PopupVessaStats* stats = engine->popupVessaStats.get();
+    ASSERT_FALSE(stats->gameObject()->activeSelf());
+    g->runSeconds(3.05);
+    const std::string ui = LanguageManager::GetStringUI("Attack Speed");
+    EXPECT_NE(stats->TextStats->text.find(ui + " : 150%"), std::string::npos)
+        << "refreshed before any opening, with the charge's speed: " << stats->TextStats->text;
+    ASSERT_TRUE(g->tap("ButtonStats"));
+    g->runSeconds(3.05);
+    EXPECT_NE(stats->TextStats->text.find(ui + " : 150%"), std::string::npos) << stats->TextStats->text;
+    EXPECT_EQ(engine->skillRapidAttackCount, 5) << "the figures leave the charges to the fight";
 }

@@ -275,17 +275,40 @@ TEST_F(ShopFixture, OwnedRowsShowTheirStateAndOwnedMultipliersSinkToTheBottom) {
     EXPECT_TRUE(shows(engine->popupInventoryCostume.get()));
 }
 
-TEST_F(ShopFixture, TheLumpOfGoldIsTwoHundredTimesTenKillsOfTheCurrentEnemy) {
-    openShop();
-    ASSERT_FLOAT_EQ(pdb->getMonsterGoldPlus(), 1.0f);
-    EnemyPrefab* enemy = engine->selectedEnemyPrefab.get();
-    ASSERT_NE(enemy, nullptr);
-    enemy->thisMonster.MaxHP = double_vintrel(1500);
-    PrefabShop* gold = row("ShopLotsGold");
-    EXPECT_EQ(gold->lotsGoldAmount().ToInt(), 200000);
-    const double_vintrel before = pdb->playerGold;
-    gold->ButtonClick("ButtonBuy");
-    EXPECT_EQ((pdb->playerGold - before).ToInt(), 200000);
+TEST_F(ShopFixture, TheLumpOfGoldIsTwoHundredTimesTenKillsOfTheStageNeverOfABoss) {
+    // The price reads the stage's hit points from the record; the monster on the field, a boss
+    // with many times those hit points or not, changes nothing, the title made at the first opening
+    // included.
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "at a boss" : "off a boss");
+        bootPastStart([boss](PlayerDatabase& r) {
+            r.playerDiamond = 100000;
+            r.achievementHighestStage = 500;
+            r.playerCurrentStage = 30;
+            r.playerCurrentMiniStage = boss ? 9 : 3;
+        });
+        ASSERT_FLOAT_EQ(pdb->getMonsterGoldPlus(), 1.0f);
+        const auto enemy = [this] { return engine->selectedEnemyPrefab.get(); };
+        if (boss) {
+            // The last monster before the boss falls, and the boss steps in.
+            ASSERT_TRUE(runUntil([&] { return enemy() != nullptr; }));
+            enemy()->thisMonster.HP = double_vintrel(0.1);
+            engine->DamageEnemy(false);
+            ASSERT_TRUE(runUntil([&] { return enemy() && enemy()->thisMonster.isBoss; }, 5.0));
+        }
+        ASSERT_NE(enemy(), nullptr);
+        ASSERT_EQ(enemy()->thisMonster.isBoss, boss);
+        pdb->enemyHP = double_vintrel(1500);
+        enemy()->thisMonster.MaxHP = double_vintrel(1500) * (boss ? 8 : 1);
+        engine->ChangeTab("ButtonTabShop");
+        PrefabShop* gold = row("ShopLotsGold");
+        EXPECT_EQ(gold->lotsGoldAmount().ToInt(), 200000);
+        EXPECT_NE(gold->TextTitle->text.find(double_vintrel(200000).print()), std::string::npos)
+            << gold->TextTitle->text;
+        const double_vintrel before = pdb->playerGold;
+        gold->ButtonClick("ButtonBuy");
+        EXPECT_EQ((pdb->playerGold - before).ToInt(), 200000);
+    }
 }
 
 // ---- Item shop -------------------------------------------------------------------------------------

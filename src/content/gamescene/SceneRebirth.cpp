@@ -99,18 +99,6 @@ void buildRebirth(Engine* engine, SceneObject* holder) {
     kit::corner("ButtonInfoInstant", o,
                 {.at = {180, -205, 0}, .owner = popup, .sign = "?", .size = {44, 44}});
     popup->ButtonClose = kit::corner("ButtonClose", o, {.at = {208, 308, 0}, .owner = popup});
-    popup->ParticleRebirth = kit::particles("ParticleRebirth", o,
-                                            {.color = Color{1, 1, 0.8f, 1},
-                                             .looping = true,
-                                             .duration = 0.6f,
-                                             .emissionRate = 30,
-                                             .burstCount = 30,
-                                             .lifetime = 0.8f,
-                                             .speed = 1.8f,
-                                             .maxParticles = 120,
-                                             .playOnAwake = false,
-                                             .onCanvas = true})
-                                 ->getComponent<platform::ParticleSystem>();
     buildQuickRebirth(popup, o);
     o->setActive(false);
     engine->popupRebirth = popup;
@@ -130,7 +118,7 @@ void buildStats(Engine* engine, SceneObject* holder) {
                                    .wrap = true,
                                    .pivot = {0, 1}});
     kit::corner("ButtonClose", o, {.at = {198, 348, 0}, .owner = popup});
-    o->setActive(false);
+    // Left active: the popup hides itself when the scene starts, and starts its refresh timer then.
     engine->popupVessaStats = popup;
 }
 
@@ -145,6 +133,20 @@ void buildRebirthScreen(Engine* engine, SceneObject* holder) {
     PopupRebirth* popup = engine->popupRebirth.get();
     if (!popup) return;
     platform::Image* screen = kit::image("ScreenRebirth", holder, {.size = {540, 960}, .catchesTaps = true});
+    // The burst lives on the screen, not on the popup that the rebirth closes, so it plays over the
+    // fade; gold, to show on the white screen.
+    popup->ParticleRebirth = kit::particles("ParticleRebirth", screen->gameObject(),
+                                            {.color = Color{1, 0.72f, 0.1f, 1},
+                                             .looping = true,
+                                             .duration = 0.6f,
+                                             .emissionRate = 30,
+                                             .burstCount = 30,
+                                             .lifetime = 0.8f,
+                                             .speed = 1.8f,
+                                             .maxParticles = 120,
+                                             .playOnAwake = false,
+                                             .onCanvas = true})
+                                 ->getComponent<platform::ParticleSystem>();
     screen->gameObject()->setActive(false);
     popup->ScreenRebirth = screen;
 }
