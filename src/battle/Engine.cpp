@@ -360,7 +360,7 @@ void Engine::developerKeys() {
     }
     if (l && !k) Log::info("LOAD game 7");
     if (Input::getKeyUp(Key::P) && !k && !l) {
-        pdb->playerCurrentStage = addSaturated(pdb->playerCurrentStage, 100);
+        pdb->playerCurrentStage = std::min(addSaturated(pdb->playerCurrentStage, 100), SaveLoad::maxStage);
         RefreshLevelProgress(false);
     }
     if (Input::getKeyUp(Key::T)) {

@@ -11,6 +11,7 @@
 #include "core/Truncate.h"
 #include "data/MedalKinds.h"
 #include "data/JobHooks.h"
+#include "data/SaveLoad.h"
 #include "data/ServiceHooks.h"
 #include "data/Tuning.h"
 #include "platform/Clock.h"
@@ -331,8 +332,14 @@ void PlayerDatabase::ProgressMiniStage(EngineHooks* engine) {
     playerCurrentMiniStage = saturatingAdd(playerCurrentMiniStage, 1);
     if (playerCurrentMiniStage <= 10) return;
 
-    playerCurrentStage = saturatingAdd(playerCurrentStage, 1);
     playerCurrentMiniStage = 1;
+    // The last stage a save can hold is played again rather than passed: a stage beyond it would not
+    // read back.
+    if (playerCurrentStage >= SaveLoad::maxStage) {
+        playerCurrentStage = SaveLoad::maxStage;
+        return;
+    }
+    playerCurrentStage = saturatingAdd(playerCurrentStage, 1);
     const int stage = playerCurrentStage;
 
     if (stage > achievementHighestStage) {

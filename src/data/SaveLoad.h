@@ -31,6 +31,9 @@ class SaveLoad {
     static constexpr int32_t minZeroCount = -1000;
     static constexpr int32_t maxZeroCount = 999999;
     static constexpr int32_t maxStage = 1000000;
+    // Longest text a save holds: far beyond any name, path or list the game writes, so a longer one is
+    // damage, and is read as the field's default.
+    static constexpr size_t maxTextBytes = 4096;
 
     // Writes the record to "<fileName>.json" in the data folder and logs "savegame successful".
     // Returns false, logs an error and leaves the previous file in place when anything fails.

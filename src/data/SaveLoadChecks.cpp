@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/SaveFieldLists.h"
 #include "data/SaveLoad.h"
 #include "data/SaveValues.h"
+#include "data/Tuning.h"
 
 using namespace savefields;
 using values::concat;
@@ -35,7 +37,13 @@ struct Normalize {
         value(v._Value);
         v._ZeroCount = savevalues::boundedZeroCount(v._ZeroCount);
     }
-    void value(std::string& s) { savevalues::wellFormedText(s); }
+    // A text beyond what the reader takes reads as the default of every text field, "".
+    void value(std::string& s) {
+        if (s.size() > SaveLoad::maxTextBytes)
+            s.clear();
+        else
+            savevalues::wellFormedText(s);
+    }
     template <class E>
     requires std::is_enum_v<E>
     void value(E& e) {
@@ -126,10 +134,38 @@ void SaveLoad::RepairRanges(PlayerDatabase& into, std::vector<std::string>& repa
             *field = double_vintrel(0.0);
         }
     }
+    // Amounts that are only ever spent down to zero.
+    for (auto [field, name] : {std::pair{&into.playerGold, "playerGold"},
+                               std::pair{&into.playerRebirthToken, "playerRebirthToken"}}) {
+        if (field->_Value < 0) {
+            repairs.push_back(concat(name, ": negative, set to 0"));
+            *field = double_vintrel(0.0);
+        }
+    }
+    clamp(into.playerDiamond, 0, most, "playerDiamond");
+    clamp(into.playerMedalLoot, 0, most, "playerMedalLoot");
+    clamp(into.quickRebirthTicket, 0, most, "quickRebirthTicket");
+    for (size_t i = 0; i < into.ArrayItemMedal.size(); ++i)
+        clamp(into.ArrayItemMedal[i].quantity, 0, most,
+              [i] { return concat("ArrayItemMedal[", std::to_string(i), "].quantity"); });
+    // The decorations held at Halloween (pumpkins, candies, witch hats).
+    for (size_t i = 0; i < 3 && i < into.HalloweenVariables.size(); ++i)
+        clamp(into.HalloweenVariables[i], 0, most,
+              [i] { return concat("HalloweenVariables[", std::to_string(i), "]"); });
     for (size_t i = 0; i < into.ArrayMedal.size(); ++i) {
         Medal& m = into.ArrayMedal[i];
         clamp(m.stack, 1, most, medal(i, "stack"));
         clamp(m.level, m.baseLevel, most, medal(i, "level"));
+        clamp(m.skillPointAvailable, 0, most, medal(i, "skillPointAvailable"));
+        // Attack and cost feed every hit and every level: a medal without them would never kill, or
+        // level for nothing. They take the values of a new medal.
+        for (auto [field, name, fresh] :
+             {std::tuple{&m.attack, "attack", Tuning::commonDefaultAttack},
+              std::tuple{&m.baseCost, "baseCost", Tuning::commonDefaultCost}}) {
+            if (field->_Value > 0) continue;
+            repairs.push_back(concat(medal(i, name)(), ": not above 0, set to ", std::to_string(fresh)));
+            *field = double_vintrel(static_cast<double>(fresh));
+        }
     }
     // A medal list that could not be read leaves nothing to fight with: the first step of the
     // tutorial hands out a medal again.

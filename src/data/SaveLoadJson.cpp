@@ -123,7 +123,13 @@ struct Reader {
             note("not a text, kept \"" + field + "\"");
             return;
         }
-        field = j.get_ref<const std::string&>();
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.size() > SaveLoad::maxTextBytes) {
+            note(concat("a text of ", std::to_string(text.size()), " bytes, longer than any the game writes, kept \"",
+                        field, "\""));
+            return;
+        }
+        field = text;
     }
     void read(const json& j, double_vintrel& field) {
         if (!j.is_object()) {

@@ -5,6 +5,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/Engine.h"
 #include "managers/GenericButtonBehaviour.h"
+#include "core/Values.h"
 #include "data/Costume.h"
 #include "data/Equipment.h"
 #include "data/ItemMedal.h"
@@ -128,7 +129,7 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
     case 1:
     case 2:
     case 4:
-        pdb->playerMedalLoot += t.amount;
+        pdb->playerMedalLoot = values::addSaturated(pdb->playerMedalLoot, t.amount);
         engine->RefreshButtonTopLeft();
         lines.emplace_back(t.amount, t.picture, t.name);
         break;
@@ -170,7 +171,7 @@ std::vector<objectReward> PrefabRewardChristmasEvent::grant() {
         break;
     }
     case 10:
-        pdb->quickRebirthTicket += t.amount;
+        pdb->quickRebirthTicket = values::addSaturated(pdb->quickRebirthTicket, t.amount);
         lines.emplace_back(t.amount, t.picture, t.name);
         break;
     case 12:

@@ -1,8 +1,11 @@
 #include "ui/PopupGuardian.h"
 
+#include <algorithm>
+
 #include "battle/Engine.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
+#include "core/Values.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
 #include "data/Guardian.h"
@@ -135,7 +138,7 @@ void PopupGuardian::ButtonClick(const std::string& what) {
     PlayerDatabase& pdb = *e->pdb;
     if (pdb.playerRebirthToken < costUpgrade || g->level >= g->maxLevel) return;
     pdb.playerRebirthToken -= costUpgrade;
-    g->level += timesUpgrade;
+    g->level = std::min(values::addSaturated(g->level, timesUpgrade), g->maxLevel);
     pdb.CalculateNewAttack();
     RefreshPopup();
     e->RefreshTabGuardian();

@@ -7,6 +7,7 @@
 #include "battle/HeroPrefab.h"
 #include "core/ExtensionMethod.h"
 #include "core/Refs.h"
+#include "core/Values.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
@@ -199,7 +200,7 @@ void PopupRebirth::startRebirth() {
     PlayerDatabase* pdb = e ? e->pdb : nullptr;
     if (!pdb) return;
     pdb->playerRebirthToken += pointRebirth;
-    pdb->rebirthCounter += 1;
+    pdb->rebirthCounter = values::addSaturated(pdb->rebirthCounter, 1);
     pdb->playerCurrentMiniStage = 1;
     const int fastForward = static_cast<int>(pdb->getSkillNumberAccumulative(Skill::SkillType::FastForward));
     if (fastForward >= 1) {
@@ -267,7 +268,7 @@ void PopupRebirth::instantRebirth(bool withTicket) {
         return;
     }
     pdb->playerRebirthToken += pointRebirth;
-    pdb->rebirthCounter += 1;
+    pdb->rebirthCounter = values::addSaturated(pdb->rebirthCounter, 1);
     pdb->CalculateNewAttack();
     e->RefreshAllMedalPrefab();
     e->RefreshTabGuardian();

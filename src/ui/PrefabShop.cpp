@@ -2,6 +2,7 @@
 
 #include "battle/Engine.h"
 #include "core/Refs.h"
+#include "core/Values.h"
 #include "managers/GenericButtonBehaviour.h"
 #include "managers/NumberManager.h"
 #include "managers/SoundManager.h"
@@ -173,7 +174,7 @@ void PrefabShop::ButtonClick(const std::string& what) {
         charge();
         SoundManager::playAudio("sfx_coins_2");
     } else if (boxes) {
-        pdb->playerMedalLoot += boxes->boxes;
+        pdb->playerMedalLoot = values::addSaturated(pdb->playerMedalLoot, boxes->boxes);
         e->RefreshButtonTopLeft();
         charge();
         SoundManager::playAudio("sfx_coins_2");

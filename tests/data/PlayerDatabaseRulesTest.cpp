@@ -15,6 +15,7 @@
 #include "data/JobHooks.h"
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
+#include "data/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -606,12 +607,22 @@ TEST_F(Progress, AJumpPastBothUnlocksOpensBoth) {
     EXPECT_EQ(pdb.arrayEquipment[0].getWeaponSet(pdb), Equipment::setBluntWeapon);
 }
 
-TEST_F(Progress, TheStageSaturatesInsteadOfOverflowing) {
-    pdb.playerCurrentStage = INT_MAX;
-    pdb.achievementHighestStage = INT_MAX;
-    beatBoss();
-    EXPECT_EQ(pdb.playerCurrentStage, INT_MAX);
-    EXPECT_EQ(pdb.playerCurrentMiniStage, 1);
+TEST_F(Progress, TheStageStopsAtTheLastOneASaveHolds) {
+    // The last stage is played again rather than passed, so what is saved always reads back.
+    const struct {
+        int stage, after;
+    } cases[] = {{SaveLoad::maxStage - 1, SaveLoad::maxStage},
+                 {SaveLoad::maxStage, SaveLoad::maxStage},
+                 {INT_MAX, SaveLoad::maxStage}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        pdb.playerCurrentStage = c.stage;
+        pdb.achievementHighestStage = c.stage;
+        beatBoss();
+        EXPECT_EQ(pdb.playerCurrentStage, c.after);
+        EXPECT_EQ(pdb.playerCurrentMiniStage, 1);
+        EXPECT_LE(pdb.achievementHighestStage, std::max(c.stage, c.after));
+    }
 }
 
 TEST_F(Progress, ACounterReachingTwoGoalsClearsBothInOrderAndPaysBoth) {

@@ -245,7 +245,7 @@ PlayerDatabase richRecord() {
     p.playerCurrentMiniStage = 10;
     p.playerGold._Value = -0.0;
     p.playerDiamond = 2147483647;
-    p.playerMedalLoot = -2147483647 - 1;
+    p.playerMedalLoot = 2147483647;
     p.playerRebirthToken._Value = 1.7976931348623157e308;
     p.playerRebirthToken._ZeroCount = 999;
     p.enemyHP._Value = 4.9406564584124654e-324;
@@ -361,7 +361,7 @@ TEST(SaveJson, EveryValueRoundTripsExactly) {
     EXPECT_EQ(r.dailyOfferSavedtime, 130000000000000001LL);
     EXPECT_NE(text.find("\"dailyOfferSavedtime\":130000000000000001"), std::string::npos);
     EXPECT_EQ(r.playerDiamond, 2147483647);
-    EXPECT_EQ(r.playerMedalLoot, -2147483647 - 1);
+    EXPECT_EQ(r.playerMedalLoot, 2147483647);
     EXPECT_TRUE(std::signbit(r.playerGold._Value));
     EXPECT_EQ(r.playerRebirthToken._Value, 1.7976931348623157e308);
     EXPECT_EQ(r.playerRebirthToken._ZeroCount, 999);
@@ -427,7 +427,8 @@ TEST(SaveJson, MembersAreReadOneByOne) {
         {"playerDiamond", "\"12\"", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, 0); }},
         {"playerDiamond", "12.5", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, 0); }},
         {"playerDiamond", "1e12", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, 2147483647); }},
-        {"playerDiamond", "-99999999999", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, -2147483647 - 1); }},
+        // Diamonds are only ever spent down to zero.
+        {"playerDiamond", "-99999999999", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, 0); }},
         {"playerDiamond", "18446744073709551615", true,
          [](auto& r) { EXPECT_EQ(r.playerDiamond, 2147483647); }},
         {"playerDiamond", "null", true, [](auto& r) { EXPECT_EQ(r.playerDiamond, 0); }},

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "battle/BossManager.h"
 #include "data/MedalKinds.h"
+#include "data/SaveLoad.h"
 #include "services/CloudSaveManager.h"
 #include "services/MonoPeer.h"
 #include "services/ServicesFixture.h"
@@ -16,6 +18,12 @@ class CloudBackup : public ServicesFixture {
   protected:
     std::string cloud() const { return g->readDataFile("savedgames/tessarine.bin").value_or(""); }
     BossManager* root() const { return BossManager::sharedBossManager.get(); }
+    // The saved members of the record a copy holds.
+    static std::string savedRecord(const std::string& copy) {
+        auto record = CloudSaveManager::FromBytes(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()));
+        return record ? SaveLoad::ToJson(*record) : "<unreadable>";
+    }
     bool signedIn() const { return account()->isAuthenticated(); }
 
     // A first run at stage 20, mini-stage 1, signed in, whose save goes to the cloud; gives its bytes.
@@ -73,7 +81,9 @@ TEST_F(CloudBackup, ASaveAtStage20GoesToTheCloudAndAFreshDeviceRestoresIt) {
     for (const auto& entry : fs::directory_iterator(g->dataDir()))
         kept = kept || entry.path().filename().string().rfind("PlayerVN_1.json.before-cloud-", 0) == 0;
     EXPECT_TRUE(kept);
-    EXPECT_EQ(cloud(), bytes) << "nothing of the new game was written over the copy";
+    // The copy may be written again with the attack caches the restored run filled in; the record it
+    // holds is the restored one.
+    EXPECT_EQ(savedRecord(cloud()), savedRecord(bytes)) << "nothing of the new game was written over the copy";
 }
 
 // A copy written elsewhere with nulls among the lists' entries: the game plays it, and its next
