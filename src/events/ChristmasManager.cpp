@@ -9,7 +9,7 @@
 #include "core/Misc.h"
 #include "core/Refs.h"
 #include "core/NumberFormat.h"
-#include "core/Refs.h"
+#include "core/Values.h"
 #include "data/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "events/PrefabRewardChristmasEvent.h"
@@ -57,8 +57,8 @@ void ChristmasManager::onStart() {
 
 void ChristmasManager::onUpdate() {
     if (!platform::Input::getKeyDown(platform::Key::Y)) return;
-    ChristmasVariables[ProducingTimeStart] -= 660;
-    ChristmasVariables[ProducingTimeStart] -= 58;
+    int& start = ChristmasVariables[ProducingTimeStart];
+    start = values::addSaturated(values::addSaturated(start, -660), -58);
     RefreshHolderProduceProcess();
 }
 
@@ -137,8 +137,9 @@ void ChristmasManager::StartProduceToys(int howManyHour) {
 float ChristmasManager::Progress(int now) const {
     const int length = ChristmasVariables[ProducingLongTime];
     if (length <= 0) return 0.0f;
-    const float p =
-        static_cast<float>(now - ChristmasVariables[ProducingTimeStart]) / static_cast<float>(length);
+    // Stamps of a damaged record may lie anywhere in the int range: the difference needs 64 bits.
+    const int64_t elapsed = static_cast<int64_t>(now) - ChristmasVariables[ProducingTimeStart];
+    const float p = static_cast<float>(elapsed) / static_cast<float>(length);
     return p < 0.0f ? 0.0f : p > 1.0f ? 1.0f : p;
 }
 
@@ -175,8 +176,11 @@ void ChristmasManager::RefreshHolderProduceProcess() {
             if (bar) bar->fillAmount = p, bar->color = platform::Color::white();
             static const char* const dots[] = {".", "..", "..."};
             refs::setText(TextProducing, LanguageManager::GetStringUI("Producing") + dots[counterLoop % 3]);
-            refs::setText(TextTimeProcess, RemainingText(ChristmasVariables[ProducingTimeStart] +
-                                                         ChristmasVariables[ProducingLongTime] - now));
+            refs::setText(TextTimeProcess,
+                          RemainingText(values::addSaturated(
+                              static_cast<int64_t>(ChristmasVariables[ProducingTimeStart]) +
+                                  ChristmasVariables[ProducingLongTime],
+                              -static_cast<int64_t>(now))));
         }
     }
     ++counterLoop;
@@ -231,7 +235,8 @@ void ChristmasManager::showRewardToy() {
 
 void ChristmasManager::CountToy(int kind) {
     if (kind < 1 || kind > toyKinds) return;
-    ++ChristmasVariables[kind];
+    int& count = ChristmasVariables[static_cast<std::size_t>(kind)];
+    count = values::addSaturated(count, 1);
     const std::size_t cell = static_cast<std::size_t>(kind - 1);
     if (cell < arrayPrefabToysChristmasEvent.size())
         if (PrefabToysChristmasEvent* c = arrayPrefabToysChristmasEvent[cell].get()) c->Ctr(true);
