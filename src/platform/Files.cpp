@@ -117,6 +117,16 @@ bool FileStore::isRegularFile(std::string_view path) const {
     return p && fs::is_regular_file(*p, ec);
 }
 
+bool FileStore::readableFile(std::string_view path) const {
+    auto p = resolve(path, true);
+    struct stat st {};
+    if (!p || ::stat(p->c_str(), &st) != 0) return false;
+    if (S_ISREG(st.st_mode)) return true;
+    setError("not a regular file: " + *p);
+    Log::warning(*p + " is not a regular file; it is left alone and read as missing");
+    return false;
+}
+
 bool FileStore::isDirectory(std::string_view path) const {
     auto p = resolve(path, false);
     std::error_code ec;
@@ -141,7 +151,8 @@ std::optional<uint64_t> FileStore::size(std::string_view path) const {
 std::optional<std::string> FileStore::readAll(std::string_view path, uint64_t maxBytes) const {
     auto p = resolve(path, true);
     if (!p) return std::nullopt;
-    int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a FIFO would otherwise block until a writer came, for ever.
+    int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         setError(errnoText("cannot open", *p));
         return std::nullopt;
@@ -152,6 +163,7 @@ std::optional<std::string> FileStore::readAll(std::string_view path, uint64_t ma
         ::close(fd);
         return std::nullopt;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         setError("file too large: " + *p);
         ::close(fd);
@@ -345,6 +357,9 @@ bool Files::exists(std::string_view path) {
 }
 bool Files::isRegularFile(std::string_view path) {
     return store() && store()->isRegularFile(path);
+}
+bool Files::readableFile(std::string_view path) {
+    return store() && store()->readableFile(path);
 }
 bool Files::isDirectory(std::string_view path) {
     return store() && store()->isDirectory(path);

@@ -22,9 +22,13 @@ class FileStore {
     const std::string& dataPath() const { return dataDir_; }
     bool exists(std::string_view path) const;
     bool isRegularFile(std::string_view path) const;
+    // Whether a reader may open `path`: false for a missing file; anything else than a regular file (a
+    // FIFO, a device, a folder) is refused at once with a warning in the log, never waited on, so the
+    // reader goes on as with a missing file.
+    bool readableFile(std::string_view path) const;
     bool isDirectory(std::string_view path) const;
     std::optional<uint64_t> size(std::string_view path) const;
-    // Whole content of a regular file no larger than maxBytes.
+    // Whole content of a regular file no larger than maxBytes; anything else is refused without waiting.
     std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20) const;
     // Replaces the file as a whole or not at all: writes "<path>.tmp" in the same folder, flushes it to disk,
     // then renames it over the target.
@@ -91,6 +95,7 @@ class Files {
     static std::string dataPath();
     static bool exists(std::string_view path);
     static bool isRegularFile(std::string_view path);
+    static bool readableFile(std::string_view path);
     static bool isDirectory(std::string_view path);
     static std::optional<uint64_t> size(std::string_view path);
     static std::optional<std::string> readAll(std::string_view path, uint64_t maxBytes = 64ull << 20);

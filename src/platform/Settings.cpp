@@ -23,13 +23,14 @@ SettingsStore::SettingsStore(FileStore* files, LogService* log) : files_(files),
 }
 
 void SettingsStore::load() {
-    if (!files_ || !files_->exists(fileName)) return;
+    if (!files_ || !files_->readableFile(fileName)) return;
     auto text = files_->readAll(fileName, 1 << 20);
     nlohmann::json doc;
     if (text) doc = nlohmann::json::parse(*text, nullptr, false);
     if (!text || doc.is_discarded() || !doc.is_object()) {
-        // Never overwrite what we cannot read: keep it aside and start from defaults.
-        std::string aside = std::string(fileName) + ".corrupt";
+        // Never overwrite what we cannot read: keep it aside, under a name of its own so that a later
+        // damaged file does not replace this one, and start from defaults.
+        const std::string aside = files_->asideName(fileName, "corrupt");
         files_->rename(fileName, aside);
         if (log_)
             log_->write(LogLevel::Error,
@@ -39,9 +40,14 @@ void SettingsStore::load() {
     for (auto& [key, value] : doc.items()) {
         if (value.is_number_integer()) {
             auto v = value.get<int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
                 values_[key] = static_cast<int>(v);
+                continue;
+            }
         }
+        if (log_)
+            log_->write(LogLevel::Warning, "setting \"" + key.substr(0, 64) + "\" is not a whole number in range (" +
+                                               value.dump().substr(0, 64) + "); reset to its default");
     }
 }
 

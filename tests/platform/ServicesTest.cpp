@@ -117,28 +117,40 @@ TEST(Settings, IntegersPersistAcrossRunsInASmallJsonFile) {
     EXPECT_EQ(rt.files().readAll(SettingsStore::fileName), R"({"NumberNotation":0})");
 }
 
-TEST(Settings, AnUnreadableFileIsKeptAsideAndDefaultsApply) {
-    for (const std::string& bad :
-         std::vector<std::string>{"", "{", "[1,2]", "garbage", std::string(64, '\0')}) {
-        TempDir tmp;
-        std::ofstream(tmp.file("settings.json"), std::ios::binary) << bad;
+TEST(Settings, EveryUnreadableFileIsKeptAsideUnderANameOfItsOwnAndDefaultsApply) {
+    // One folder, one damaged file after the other: each copy stays.
+    TempDir tmp;
+    const std::vector<std::string> damaged = {"", "{", "[1,2]", "garbage", std::string(64, '\0')};
+    for (const std::string& bad : damaged) {
+        std::ofstream(tmp.file("settings.json"), std::ios::binary | std::ios::trunc) << bad;
         Runtime rt(optionsIn(tmp.path()));
-        EXPECT_EQ(Settings::getInt("bahasa", -1), -1);
-        EXPECT_TRUE(fs::exists(tmp.file("settings.json.corrupt"))) << "content: " << bad;
+        EXPECT_EQ(Settings::getInt("bahasa", -1), -1) << "content: " << bad;
         Settings::setInt("bahasa", 1);
         EXPECT_EQ(Settings::getInt("bahasa", -1), 1);
     }
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(tmp.path()))
+        if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0)
+            copies.push_back(entry.path().filename().string());
+    EXPECT_EQ(copies.size(), damaged.size());
 }
 
-TEST(Settings, WrongTypesAndOutOfRangeValuesAreIgnored) {
+TEST(Settings, WrongTypesAndOutOfRangeValuesAreIgnoredAndNamedInTheLog) {
     TempDir tmp;
     std::ofstream(tmp.file("settings.json")) << R"({"a":1,"b":"2","c":1.5,"d":99999999999,"e":-3})";
-    Runtime rt(optionsIn(tmp.path()));
+    RuntimeOptions options = optionsIn(tmp.path());
+    options.captureLog = true;
+    Runtime rt(options);
     EXPECT_EQ(Settings::getInt("a", 0), 1);
     EXPECT_EQ(Settings::getInt("b", 7), 7);
     EXPECT_EQ(Settings::getInt("c", 7), 7);
     EXPECT_EQ(Settings::getInt("d", 7), 7);
     EXPECT_EQ(Settings::getInt("e", 7), -3);
+    std::vector<std::string> reset;
+    for (const LogLine& line : Log::lines())
+        if (line.level == LogLevel::Warning && line.text.find("reset to its default") != std::string::npos)
+            reset.push_back(line.text.substr(0, line.text.find(" is not")));
+    EXPECT_EQ(reset, (std::vector<std::string>{"setting \"b\"", "setting \"c\"", "setting \"d\""}));
 }
 
 TEST(Log, LinesGoToTheFileAndToTheCapture) {

@@ -113,7 +113,7 @@ void LocalGameServicesClient::openSavedGame(const std::string& name, DataSource,
         // Opening a saved game that does not exist creates it, empty.
         if (keep_) {
             std::lock_guard lock(mutex_);
-            if (!files_.exists(savedGamePath(name))) {
+            if (!files_.readableFile(savedGamePath(name))) {
                 if (!files_.createDirectories(savedGamesFolder) ||
                     !files_.writeAtomic(savedGamePath(name), ""))
                     return done(Status::InternalError, nullptr);
