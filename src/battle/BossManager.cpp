@@ -2,6 +2,7 @@
 
 #include "core/AssetManager.h"
 #include "core/ExtensionMethod.h"
+#include "core/Misc.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
 #include "core/TweenManager.h"
@@ -104,7 +105,7 @@ void BossManager::LoadGame() {
 void BossManager::SaveGame() {
     if (Tuning::DisableSaveGame || !playerDatabase) return;
     PlayerDatabase& pdb = *playerDatabase;
-    pdb.last_played_time = currentGameMinute();
+    if (Misc::ClockUsable()) pdb.last_played_time = currentGameMinute();
     if (std::optional<std::string> text = SaveLoad::PrepareSave(pdb, saveName)) {
         if (!writer) {
             platform::Runtime* rt = platform::Runtime::current();

@@ -338,7 +338,7 @@ void Engine::developerKeys() {
         pdb->ArrayCostume.push_back(costume);
     }
     if (Input::getKeyUp(Key::O)) {
-        pdb->last_played_time = Misc::GetCurrentMinutes() - 240;
+        if (Misc::ClockUsable()) pdb->last_played_time = Misc::GetCurrentMinutes() - 240;
         if (pdb->craftingTimeStart > 0) pdb->craftingTimeStart = addSaturated(pdb->craftingTimeStart, -14400);
         countingOffline();
         RefreshLevelProgress(false);
@@ -377,7 +377,7 @@ void Engine::onPause(bool pauseStatus) {
     Log::info("pauseStatus = " + NumberFormat::boolText(pauseStatus));
     if (!enableGamePausedSaveTime || !pdb) return;
     if (pauseStatus) {
-        pdb->last_played_time = Misc::GetCurrentMinutes();
+        if (Misc::ClockUsable()) pdb->last_played_time = Misc::GetCurrentMinutes();
     } else {
         countingOffline();
         SaveGame();

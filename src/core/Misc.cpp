@@ -1,11 +1,14 @@
 #include "core/Misc.h"
 
+#include <atomic>
+
 #include "core/Truncate.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/Runtime.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -26,6 +29,20 @@ int Misc::GetCurrentSeconds() {
 
 int Misc::GetCurrentMinutes() {
     return Truncate::toInt32(secondsSinceEpoch() / 60.0);
+}
+
+bool Misc::ClockUsable() {
+    // The run that was told last; a clock that reads right again lets the next bad reading be told.
+    static std::atomic<const void*> toldRun{nullptr};
+    if (secondsSinceEpoch() >= 0.0) {
+        toldRun = nullptr;
+        return true;
+    }
+    const void* run = platform::Runtime::current();
+    if (toldRun.exchange(run) != run)
+        platform::Log::warning("The device clock reads before 2017, so it is unusable: no time stamp is "
+                               "written until it is set right");
+    return false;
 }
 
 platform::Color Misc::GetColor(float r, float g, float b, float alpha) {

@@ -17,6 +17,10 @@ class Misc {
     static int GetCurrentSeconds();
     // Whole minutes from the same epoch: the real seconds divided by 60, truncated.
     static int GetCurrentMinutes();
+    // Whether the clock may stamp the record: false while the device clock reads before the epoch, when
+    // every stamp would be wrong; the game then keeps the stamps it has. The first such reading of a
+    // run is logged.
+    static bool ClockUsable();
 
     // Channels r, g, b in 0..255; alpha in 0..255 when above 1, else in 0..1.
     static platform::Color GetColor(float r, float g, float b, float alpha);

@@ -124,6 +124,8 @@ void ChristmasManager::hideChristmastEvent() {
 }
 
 void ChristmasManager::StartProduceToys(int howManyHour) {
+    // The workshop is timed by the clock: nothing starts while it cannot stamp.
+    if (!Misc::ClockUsable()) return;
     ChristmasVariables[ProducingLongTime] = howManyHour * 60;
     ChristmasVariables[ProducingTimeStart] = Misc::GetCurrentMinutes();
     RefreshHolderProduceProcess();
@@ -161,7 +163,8 @@ void ChristmasManager::RefreshHolderProduceProcess() {
         }
     } else {
         // A clock set back before the start would stretch the wait past its length: start again from now.
-        if (now < ChristmasVariables[ProducingTimeStart]) ChristmasVariables[ProducingTimeStart] = now;
+        if (now < ChristmasVariables[ProducingTimeStart] && Misc::ClockUsable())
+            ChristmasVariables[ProducingTimeStart] = now;
         refs::setActive(HolderProduce, false);
         refs::setActive(HolderProcess, true);
         refs::setActive(HolderRewardToy, false);
@@ -196,7 +199,8 @@ void ChristmasManager::collect() {
     // An idle workshop has nothing to collect (its length of 0 would otherwise read as complete).
     if (ChristmasVariables[ProducingLongTime] <= 0) return;
     const int now = Misc::GetCurrentMinutes();
-    if (now < ChristmasVariables[ProducingTimeStart]) ChristmasVariables[ProducingTimeStart] = now;
+    if (now < ChristmasVariables[ProducingTimeStart] && Misc::ClockUsable())
+        ChristmasVariables[ProducingTimeStart] = now;
     const float p = Progress(now);
     Log::info("percentage = " + NumberFormat::floatText(p));
     if (p < 1.0f) return;

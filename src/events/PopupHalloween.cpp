@@ -58,11 +58,11 @@ bool PopupHalloween::canWatchVideo(int now) {
     const int slot = HalloweenManager::cooldownWatchVideoHalloween;
     int stamp = HalloweenManager::getHalloweenDatabase(slot);
     // A clock set back before the last press would hide the video for longer than an hour.
-    if (stamp > now) {
+    if (stamp > now && Misc::ClockUsable()) {
         stamp = now;
         HalloweenManager::setHalloweenDatabase(slot, stamp);
     }
-    return adReady() && (stamp == 0 || now - stamp > 60);
+    return adReady() && (stamp == 0 || static_cast<int64_t>(now) - stamp > 60);
 }
 
 void PopupHalloween::RefreshUI() {
@@ -87,8 +87,9 @@ void PopupHalloween::ButtonClick(const std::string& what) {
                 info->ShowPopup("HALLOWEEN EVENT", "HALLOWEEN EVENT DESC");
     } else if (what == "ButtonWatchHalloween") {
         if (!adReady()) return;
-        HalloweenManager::setHalloweenDatabase(HalloweenManager::cooldownWatchVideoHalloween,
-                                               Misc::GetCurrentMinutes());
+        if (Misc::ClockUsable())
+            HalloweenManager::setHalloweenDatabase(HalloweenManager::cooldownWatchVideoHalloween,
+                                                   Misc::GetCurrentMinutes());
         AdsHooks::show("Halloween Watch Videos");
         RefreshUI();
     }

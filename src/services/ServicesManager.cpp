@@ -184,17 +184,17 @@ void ServicesManager::delayedFuncAdsReward() {
     }
 
     if (tag == "ATKAds") {
-        pdb->ads_double_attack = Misc::GetCurrentSeconds();
+        if (Misc::ClockUsable()) pdb->ads_double_attack = Misc::GetCurrentSeconds();
         pdb->CalculateNewAttack();
         if (e) e->RefreshAllMedalPrefab();
     } else if (tag == "GoldAds") {
-        pdb->ads_double_gold = Misc::GetCurrentSeconds();
+        if (Misc::ClockUsable()) pdb->ads_double_gold = Misc::GetCurrentSeconds();
     } else if (tag == "SkipSideJob") {
         JobManager* jobs = JobManager::sharedJobManager.get();
         PrefabJob* row = jobs ? jobs->tempRefreshJob.get() : nullptr;
         if (row) {
             row->funcRefreshJob();
-            pdb->cooldownRefreshJobWatchAds = Misc::GetCurrentMinutes();
+            if (Misc::ClockUsable()) pdb->cooldownRefreshJobWatchAds = Misc::GetCurrentMinutes();
         } else {
             skipped("side-job row");
         }
@@ -231,7 +231,7 @@ void ServicesManager::delayedFuncAdsReward() {
             skipped("controller");
         if (PopupGetDiamond* popup = e ? e->popupGetDiamond.get() : nullptr)
             popup->ShowPopup("DiamondWatchReward", 20);
-        pdb->shopCooldownWatchVideo = Misc::GetCurrentSeconds();
+        if (Misc::ClockUsable()) pdb->shopCooldownWatchVideo = Misc::GetCurrentSeconds();
     }
 
     if (e) e->RefreshTabShop();

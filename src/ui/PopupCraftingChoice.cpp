@@ -98,7 +98,8 @@ void PopupCraftingChoice::StartCrafting(int whatHour) {
     Engine* e = engine.get();
     if (!e || !e->pdb) return;
     PlayerDatabase& pdb = *e->pdb;
-    if (pdb.craftingTimeStart > 0) return;
+    // A craft is timed by the clock: none starts while it cannot stamp.
+    if (pdb.craftingTimeStart > 0 || !Misc::ClockUsable()) return;
     pdb.craftingTimeStart = Misc::GetCurrentSeconds();
     pdb.craftingHour = whatHour;
     pdb.craftingTimeMaximumSeconds = CraftingSeconds(whatHour, pdb);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Engine.h"
+#include "core/Misc.h"
 #include "core/Refs.h"
 #include "data/AdsHooks.h"
 #include "data/AnalyticsHooks.h"
@@ -67,7 +68,7 @@ void PopupDailyGift::HidePopup() {
 void PopupDailyGift::stampToday() {
     Engine* e = engine.get();
     if (!e || !e->pdb) return;
-    e->pdb->dailyOfferSavedtime = platform::Clock::toFileTimeUtc(platform::Clock::now());
+    if (Misc::ClockUsable()) e->pdb->dailyOfferSavedtime = platform::Clock::toFileTimeUtc(platform::Clock::now());
     e->RefreshButtonTopLeft();
 }
 

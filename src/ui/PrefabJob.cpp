@@ -163,7 +163,7 @@ void PrefabJob::refreshButton() {
         if (info) info->ShowButtonRefreshSideJob();
         return;
     }
-    pdb.cooldownRefreshJob = static_cast<int>(now);
+    if (Misc::ClockUsable()) pdb.cooldownRefreshJob = static_cast<int>(now);
     funcRefreshJob();
     SoundManager::playAudio("sfxClick_2");
 }

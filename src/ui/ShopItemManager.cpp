@@ -75,7 +75,7 @@ void ShopItemManager::clampStampToNow() {
     // A clock moved back would make the offer stand longer than its time and the countdown overshoot.
     PlayerDatabase* pdb = engine ? engine->pdb : nullptr;
     const int now = Misc::GetCurrentMinutes();
-    if (pdb && pdb->cooldownRefreshShopItem != 0 && pdb->cooldownRefreshShopItem > now)
+    if (pdb && pdb->cooldownRefreshShopItem != 0 && pdb->cooldownRefreshShopItem > now && Misc::ClockUsable())
         pdb->cooldownRefreshShopItem = now;
 }
 
@@ -86,6 +86,8 @@ void ShopItemManager::RefreshNewItems() {
     const int now = Misc::GetCurrentMinutes();
     const int stamp = pdb->cooldownRefreshShopItem;
     if (stamp != 0 && static_cast<long long>(now) - stamp <= Tuning::maxCooldownButtonRefreshShopItem) return;
+    // A renewal is stamped; without a clock to stamp it the offer stands.
+    if (!Misc::ClockUsable()) return;
 
     pdb->cooldownRefreshShopItem = now;
     pdb->ArrayShopItem.clear();
