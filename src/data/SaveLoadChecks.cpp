@@ -159,9 +159,8 @@ void SaveLoad::RepairRanges(PlayerDatabase& into, std::vector<std::string>& repa
         clamp(m.skillPointAvailable, 0, most, medal(i, "skillPointAvailable"));
         // Attack and cost feed every hit and every level: a medal without them would never kill, or
         // level for nothing. They take the values of a new medal.
-        for (auto [field, name, fresh] :
-             {std::tuple{&m.attack, "attack", Tuning::commonDefaultAttack},
-              std::tuple{&m.baseCost, "baseCost", Tuning::commonDefaultCost}}) {
+        for (auto [field, name, fresh] : {std::tuple{&m.attack, "attack", Tuning::commonDefaultAttack},
+                                          std::tuple{&m.baseCost, "baseCost", Tuning::commonDefaultCost}}) {
             if (field->_Value > 0) continue;
             repairs.push_back(concat(medal(i, name)(), ": not above 0, set to ", std::to_string(fresh)));
             *field = double_vintrel(static_cast<double>(fresh));

@@ -125,8 +125,8 @@ struct Reader {
         }
         const std::string& text = j.get_ref<const std::string&>();
         if (text.size() > SaveLoad::maxTextBytes) {
-            note(concat("a text of ", std::to_string(text.size()), " bytes, longer than any the game writes, kept \"",
-                        field, "\""));
+            note(concat("a text of ", std::to_string(text.size()),
+                        " bytes, longer than any the game writes, kept \"", field, "\""));
             return;
         }
         field = text;

@@ -179,11 +179,10 @@ void ChristmasManager::RefreshHolderProduceProcess() {
             if (bar) bar->fillAmount = p, bar->color = platform::Color::white();
             static const char* const dots[] = {".", "..", "..."};
             refs::setText(TextProducing, LanguageManager::GetStringUI("Producing") + dots[counterLoop % 3]);
-            refs::setText(TextTimeProcess,
-                          RemainingText(values::addSaturated(
-                              static_cast<int64_t>(ChristmasVariables[ProducingTimeStart]) +
-                                  ChristmasVariables[ProducingLongTime],
-                              -static_cast<int64_t>(now))));
+            refs::setText(TextTimeProcess, RemainingText(values::addSaturated(
+                                               static_cast<int64_t>(ChristmasVariables[ProducingTimeStart]) +
+                                                   ChristmasVariables[ProducingLongTime],
+                                               -static_cast<int64_t>(now))));
         }
     }
     ++counterLoop;

@@ -46,7 +46,8 @@ void SettingsStore::load() {
             }
         }
         if (log_)
-            log_->write(LogLevel::Warning, "setting \"" + key.substr(0, 64) + "\" is not a whole number in range (" +
+            log_->write(LogLevel::Warning, "setting \"" + key.substr(0, 64) +
+                                               "\" is not a whole number in range (" +
                                                value.dump().substr(0, 64) + "); reset to its default");
     }
 }

@@ -68,7 +68,8 @@ void PopupDailyGift::HidePopup() {
 void PopupDailyGift::stampToday() {
     Engine* e = engine.get();
     if (!e || !e->pdb) return;
-    if (Misc::ClockUsable()) e->pdb->dailyOfferSavedtime = platform::Clock::toFileTimeUtc(platform::Clock::now());
+    if (Misc::ClockUsable())
+        e->pdb->dailyOfferSavedtime = platform::Clock::toFileTimeUtc(platform::Clock::now());
     e->RefreshButtonTopLeft();
 }
 

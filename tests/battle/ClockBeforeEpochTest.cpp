@@ -13,7 +13,7 @@ constexpr const char* kUnusable =
     "The device clock reads before 2017, so it is unusable: no time stamp is written until it is set right";
 
 // Stamps of a game last played in 2024, with a craft running since then.
-constexpr int kLastPlayed = 3'900'000; // minutes
+constexpr int kLastPlayed = 3'900'000;   // minutes
 constexpr int kCraftStart = 234'000'000; // seconds
 
 } // namespace

@@ -66,8 +66,7 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
         std::function<void(PlayerDatabase&, GameHarness&)> check;
     };
     const std::vector<Case> cases = {
-        {"the last stage a save holds, two bosses on",
-         false,
+        {"the last stage a save holds, two bosses on", false,
          [](ordered& r) {
              r["playerCurrentStage"] = SaveLoad::maxStage;
              r["achievementHighestStage"] = SaveLoad::maxStage;
@@ -80,23 +79,24 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
              EXPECT_EQ(p.playerCurrentStage, SaveLoad::maxStage);
              EXPECT_EQ(p.achievementHighestStage, SaveLoad::maxStage);
          }},
-        {"an unreadable medal attack",
-         true,
-         [](ordered& r) { r["ArrayMedal"][0]["attack"]["_Value"] = "x"; }, 20.0,
+        {"an unreadable medal attack", true, [](ordered& r) { r["ArrayMedal"][0]["attack"]["_Value"] = "x"; },
+         20.0,
          [](PlayerDatabase& p, GameHarness&) {
              EXPECT_GT(p.achievementBeatEnemies, 0) << "the heroine kills again";
              EXPECT_EQ(p.ArrayMedal[0].attack.ToInt(), Tuning::commonDefaultAttack);
          }},
-        {"a medal attack beyond any exponent",
-         true,
+        {"a medal attack beyond any exponent", true,
          [](ordered& r) { r["ArrayMedal"][0]["attack"]["_ZeroCount"] = 2147483647; }, 20.0,
          [](PlayerDatabase& p, GameHarness&) { EXPECT_GT(p.achievementBeatEnemies, 0); }},
-        {"a medal without cost",
-         true,
-         [](ordered& r) { r["ArrayMedal"][0]["baseCost"] = {{"_Value", 0}, {"_ZeroCount", 0}}; }, 2.0,
-         [](PlayerDatabase& p, GameHarness&) { EXPECT_EQ(p.ArrayMedal[0].baseCost.ToInt(), Tuning::commonDefaultCost); }},
-        {"negative amounts",
-         true,
+        {"a medal without cost", true,
+         [](ordered& r) {
+             r["ArrayMedal"][0]["baseCost"] = {{"_Value", 0}, {"_ZeroCount", 0}};
+         },
+         2.0,
+         [](PlayerDatabase& p, GameHarness&) {
+             EXPECT_EQ(p.ArrayMedal[0].baseCost.ToInt(), Tuning::commonDefaultCost);
+         }},
+        {"negative amounts", true,
          [](ordered& r) {
              r["playerGold"] = {{"_Value", -5.0}, {"_ZeroCount", 12}};
              r["playerRebirthToken"] = {{"_Value", -1.0}, {"_ZeroCount", 0}};
@@ -104,8 +104,8 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
              r["playerMedalLoot"] = -1;
              r["quickRebirthTicket"] = -2;
              r["HalloweenVariables"][1] = -3;
-             r["ArrayItemMedal"] = {{{"nama", "Whistle"}, {"SpriteName", "items/whistle"}, {"quantity", -4},
-                                     {"itemType", 0}}};
+             r["ArrayItemMedal"] = {
+                 {{"nama", "Whistle"}, {"SpriteName", "items/whistle"}, {"quantity", -4}, {"itemType", 0}}};
          },
          5.0,
          [](PlayerDatabase& p, GameHarness&) {
@@ -117,16 +117,13 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
              EXPECT_EQ(p.HalloweenVariables[1], 0);
              EXPECT_EQ(p.ArrayItemMedal.at(0).quantity, 0);
          }},
-        {"a workshop started at the lowest minute",
-         false,
+        {"a workshop started at the lowest minute", false,
          [](ordered& r) { r["ChristmasVariables"] = christmas("-2147483648,600"); }, 7.0,
          [](PlayerDatabase&, GameHarness&) {}},
-        {"a workshop that runs for ever",
-         false,
+        {"a workshop that runs for ever", false,
          [](ordered& r) { r["ChristmasVariables"] = christmas("1000000,2147483647"); }, 7.0,
          [](PlayerDatabase&, GameHarness&) {}},
-        {"a toy count at the top of its range",
-         false,
+        {"a toy count at the top of its range", false,
          [](ordered& r) { r["ChristmasVariables"] = "0,2147483647"; }, 1.0,
          [](PlayerDatabase&, GameHarness&) {
              ChristmasManager* workshop = ChristmasManager::sharedChristmasManager.get();
@@ -134,8 +131,7 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
              workshop->CountToy(1);
              EXPECT_EQ(workshop->ChristmasVariables[1], 2147483647);
          }},
-        {"a megabyte where the worn costume names its sprite",
-         true,
+        {"a megabyte where the worn costume names its sprite", true,
          [&](ordered& r) {
              r["ArrayCostume"] = {costume(megabyte)};
              r["playerCostume"] = costume(megabyte);
@@ -150,8 +146,7 @@ TEST_F(DamagedRecord, PlayGoesOnAndWhatIsWrittenReadsBackWithoutRepairs) {
              }
              EXPECT_EQ(warnings, 2) << "one for each of the two texts";
          }},
-        {"a megabyte where a medal names its picture",
-         true,
+        {"a megabyte where a medal names its picture", true,
          [&](ordered& r) { r["ArrayMedal"][0]["imageName"] = megabyte; }, 3.0,
          [](PlayerDatabase& p, GameHarness&) { EXPECT_EQ(p.ArrayMedal[0].imageName, ""); }},
     };

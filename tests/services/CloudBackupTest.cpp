@@ -83,7 +83,8 @@ TEST_F(CloudBackup, ASaveAtStage20GoesToTheCloudAndAFreshDeviceRestoresIt) {
     EXPECT_TRUE(kept);
     // The copy may be written again with the attack caches the restored run filled in; the record it
     // holds is the restored one.
-    EXPECT_EQ(savedRecord(cloud()), savedRecord(bytes)) << "nothing of the new game was written over the copy";
+    EXPECT_EQ(savedRecord(cloud()), savedRecord(bytes))
+        << "nothing of the new game was written over the copy";
 }
 
 // A copy written elsewhere with nulls among the lists' entries: the game plays it, and its next

@@ -63,7 +63,8 @@ TEST_F(NotRegularFiles, AFifoInPlaceOfAFileIsRefusedAtOnceAndTheGameGoesOn) {
         const char* file;
         bool withSave; // a start without a save fetches the saved game of the account
     };
-    const Case cases[] = {{"settings.json", true}, {"gameservices.json", true}, {"savedgames/tessarine.bin", false}};
+    const Case cases[] = {
+        {"settings.json", true}, {"gameservices.json", true}, {"savedgames/tessarine.bin", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         g.reset();
