@@ -28,8 +28,8 @@ constexpr const char* usage =
     "usage: tessarine [--data-dir DIR] [--headless] [--seconds S] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                 [--seed N] [--script FILE] [--screenshot FILE] [--language en|id|de]\n"
     "  --script FILE  timed input, one action a line, T in seconds of game time:\n"
-    "                 T tap NAME, T drag FROM TO, T key K, T pause, T resume, T away MINUTES,\n"
-    "                 T screenshot FILE, T quit\n";
+    "                 T tap NAME, T click X Y, T drag FROM TO, T key K, T pause, T resume,\n"
+    "                 T away MINUTES, T screenshot FILE, T quit\n";
 
 struct CommandLine {
     std::string dataDir;

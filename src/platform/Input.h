@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "platform/Ref.h"
 
 namespace platform {
-
-class SceneObject;
 
 // The keys the game reads.
 enum class Key { Escape, E, R, Q, D, A, S, O, K, L, P, T, Y };
@@ -21,12 +18,11 @@ std::optional<Key> keyFromName(std::string_view name);
 
 enum class PointerPhase { Began, Moved, Ended, Canceled };
 
-// One pointer change in this frame. A set target skips the raycast (scripted taps by object name).
+// One pointer change in this frame; the object under its position takes it, as under a finger.
 struct PointerSample {
     int id = 0;
     PointerPhase phase = PointerPhase::Began;
     Vec2 position;
-    Ref<SceneObject> target;
 };
 
 // The input of one frame, filled by the backend at the start of the frame.

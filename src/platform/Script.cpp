@@ -66,6 +66,13 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileName) 
             if (rest.empty()) return fail("tap needs an object name");
             a.kind = ScriptAction::Kind::Tap;
             a.argument = std::string(rest);
+        } else if (verb == "click") {
+            auto x = parseNonNegative(nextWord(rest));
+            auto y = parseNonNegative(nextWord(rest));
+            if (!x || !y || !rest.empty())
+                return fail("click needs a point in reference pixels from the upper-left corner: click X Y");
+            a.kind = ScriptAction::Kind::Click;
+            a.point = Vec2{static_cast<float>(*x), static_cast<float>(*y)};
         } else if (verb == "drag") {
             std::string_view from = nextWord(rest);
             std::string_view to = nextWord(rest);
@@ -99,7 +106,7 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileName) 
         } else {
             return fail(verb.empty() ? std::string("missing action")
                                      : "unknown action '" + std::string(verb) +
-                                           "' (tap, drag, key, pause, resume, away, screenshot, quit)");
+                                           "' (tap, click, drag, key, pause, resume, away, screenshot, quit)");
         }
         result.actions.push_back(std::move(a));
     }

@@ -1,8 +1,9 @@
 #include "platform/ScriptPlayer.h"
 #include "platform/TapTarget.h"
 
+#include <algorithm>
+
 #include "platform/Backend.h"
-#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -10,12 +11,6 @@
 namespace platform {
 
 namespace {
-
-Vec2 screenPointOf(const SceneObject& o) {
-    Vec3 w = o.worldPosition();
-    if (Camera* cam = Camera::main()) return cam->worldToScreenPoint(w);
-    return {w.x, w.y};
-}
 
 void pressPointer(InputState& input, const PointerSample& s) {
     input.pointers.push_back(s);
@@ -61,10 +56,6 @@ void ScriptPlayer::queueAction(ScriptAction action) {
     queued_.push_back(std::move(action));
 }
 
-void ScriptPlayer::queueTapAt(Vec2 screenPosition) {
-    tapsAt_.push_back(screenPosition);
-}
-
 bool ScriptPlayer::play(Runtime& runtime, InputState& input) {
     if (interrupt_ && interrupt_->load()) return false;
     // Releases of what went down last frame.
@@ -83,17 +74,17 @@ bool ScriptPlayer::play(Runtime& runtime, InputState& input) {
         now.push_back(script_[next_++]);
     for (const ScriptAction& a : now)
         apply(runtime, input, a);
-    for (Vec2 at : tapsAt_) {
-        PointerSample s;
-        s.id = nextPointerId_++;
-        s.phase = PointerPhase::Began;
-        s.position = at;
-        pressPointer(input, s);
-        s.phase = PointerPhase::Ended;
-        releasePointers_.push_back(s);
-    }
-    tapsAt_.clear();
     return true;
+}
+
+void ScriptPlayer::tapAt(InputState& input, Vec2 at) {
+    PointerSample s;
+    s.id = nextPointerId_++;
+    s.phase = PointerPhase::Began;
+    s.position = at;
+    pressPointer(input, s);
+    s.phase = PointerPhase::Ended;
+    releasePointers_.push_back(s);
 }
 
 void ScriptPlayer::stepDrags(InputState& input) {
@@ -102,9 +93,9 @@ void ScriptPlayer::stepDrags(InputState& input) {
         ++d.frame;
         PointerSample s;
         s.id = d.pointer;
-        if (d.frame <= dragMoveFrames) {
+        if (d.frame <= dragMoveFrames + dragHoldFrames) {
             // Moves are raycast like a finger's, so handlers see what is under the pointer.
-            float k = static_cast<float>(d.frame) / dragMoveFrames;
+            float k = std::min(1.0f, static_cast<float>(d.frame) / dragMoveFrames);
             s.phase = PointerPhase::Moved;
             s.position = d.from + (d.to - d.from) * k;
             input.pointers.push_back(s);
@@ -117,6 +108,11 @@ void ScriptPlayer::stepDrags(InputState& input) {
             it = drags_.erase(it);
         }
     }
+}
+
+void ScriptPlayer::reportCover(Runtime& runtime, const std::string& what, SceneObject& named, Vec2 at) {
+    std::string taker = tapTakenInstead(runtime, named, at);
+    if (!taker.empty()) runtime.log().write(LogLevel::Info, what + " was taken by " + taker);
 }
 
 void ScriptPlayer::apply(Runtime& runtime, InputState& input, const ScriptAction& a) {
@@ -133,29 +129,27 @@ void ScriptPlayer::apply(Runtime& runtime, InputState& input, const ScriptAction
     case ScriptAction::Kind::Tap: {
         SceneObject* target = find(a.argument, "tap");
         if (!target) return;
-        PointerSample s;
-        s.id = nextPointerId_++;
-        s.phase = PointerPhase::Began;
-        s.position = screenPointOf(*target);
-        s.target = target;
-        pressPointer(input, s);
-        s.phase = PointerPhase::Ended;
-        releasePointers_.push_back(s);
+        const Vec2 at = tapPointOf(*target);
+        reportCover(runtime, where + "tap " + a.argument, *target, at);
+        tapAt(input, at);
         return;
     }
+    case ScriptAction::Kind::Click:
+        tapAt(input, referenceToScreen(runtime, a.point));
+        return;
     case ScriptAction::Kind::Drag: {
         SceneObject* from = find(a.argument, "drag");
         SceneObject* to = find(a.target, "drag onto");
         if (!from || !to) return;
         Drag d;
         d.pointer = nextPointerId_++;
-        d.from = screenPointOf(*from);
-        d.to = screenPointOf(*to);
+        d.from = tapPointOf(*from);
+        d.to = tapPointOf(*to);
+        reportCover(runtime, where + "drag " + a.argument, *from, d.from);
         PointerSample s;
         s.id = d.pointer;
         s.phase = PointerPhase::Began;
         s.position = d.from;
-        s.target = from;
         pressPointer(input, s);
         drags_.push_back(d);
         return;

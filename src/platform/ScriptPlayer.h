@@ -15,14 +15,18 @@ class Runtime;
 class SceneObject;
 
 // Plays timed script actions (and input queued by tests) into the frame's input, for either backend.
-// A tap presses on the named object (the topmost drawn of that name, see findTapTarget) in one frame and
-// releases in the next (pointer button 0 included); a drag presses on one object, moves over a few frames and
-// releases over the other; a key goes down in one frame and up in the next. Screenshots go to the runtime's
-// backend.
+// Pointer actions go where a finger would and reach whatever is drawn on top there. A tap presses at the
+// centre of the named object (the topmost drawn of that name, see findTapTarget) in one frame and releases in
+// the next (pointer button 0 included); when something else takes it (a popup over the object), the log says
+// what. A click does the same at a point in reference pixels. A drag presses on one object, moves over a few
+// frames to the other, stops there and releases; a key goes down in one frame and up in the next. Screenshots go to the
+// runtime's backend.
 class ScriptPlayer {
   public:
-    // Frames a drag spends moving from its start to its end, before the release.
+    // Frames a drag spends moving from its start to its end, then holding still there before the release
+    // (a finger that stops before it lifts, so a dragged list stays where it was left instead of flinging on).
     static constexpr int dragMoveFrames = 8;
+    static constexpr int dragHoldFrames = 10;
 
     explicit ScriptPlayer(std::vector<ScriptAction> script = {});
 
@@ -34,8 +38,6 @@ class ScriptPlayer {
     void queueDrag(std::string from, std::string to);
     void queueKey(Key key);
     void queueAction(ScriptAction action);
-    // A finger's tap at a screen point: whatever is drawn on top there takes it.
-    void queueTapAt(Vec2 screenPosition);
     // Every action played and no drag still under way.
     bool finished() const { return next_ >= script_.size() && queued_.empty() && drags_.empty(); }
 
@@ -50,6 +52,10 @@ class ScriptPlayer {
     };
     void apply(Runtime& runtime, InputState& input, const ScriptAction& action);
     void stepDrags(InputState& input);
+    // Press at a screen point now, release in the next frame.
+    void tapAt(InputState& input, Vec2 at);
+    // Logs what takes a press at `at` aimed at `named`, when that is not the named object's own receiver.
+    void reportCover(Runtime& runtime, const std::string& what, SceneObject& named, Vec2 at);
 
     std::vector<ScriptAction> script_;
     size_t next_ = 0;
@@ -57,7 +63,6 @@ class ScriptPlayer {
     std::vector<Key> releaseKeys_;
     std::vector<PointerSample> releasePointers_;
     std::vector<Drag> drags_;
-    std::vector<Vec2> tapsAt_;
     int nextPointerId_ = 1;
     std::set<std::string> missingNames_; // names already reported missing
     const std::atomic<bool>* interrupt_ = nullptr;

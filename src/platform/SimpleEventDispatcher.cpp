@@ -87,6 +87,12 @@ SceneObject* SimpleEventDispatcher::raycast(Runtime& runtime, Vec2 screenPositio
     return hit;
 }
 
+SceneObject* SimpleEventDispatcher::pressReceiverOf(SceneObject* under) {
+    if (SceneObject* press = handlerObject<PointerHandler>(under)) return press;
+    if (SceneObject* drag = handlerObject<DragHandler>(under)) return drag;
+    return handlerObject<TapHandler>(under);
+}
+
 void SimpleEventDispatcher::process(Runtime& runtime, const InputState& input) {
     if (input.wheel.x != 0 || input.wheel.y != 0) {
         SceneObject* under = raycast(runtime, input.mousePosition);
@@ -97,7 +103,7 @@ void SimpleEventDispatcher::process(Runtime& runtime, const InputState& input) {
         sendTo<ScrollHandler>(handlerObject<ScrollHandler>(under), [&](ScrollHandler& h) { h.onScroll(ev); });
     }
     for (const PointerSample& s : input.pointers) {
-        SceneObject* under = s.target ? s.target.get() : raycast(runtime, s.position);
+        SceneObject* under = raycast(runtime, s.position);
         PointerState& st = pointers_[s.id];
         PointerEvent ev;
         ev.pointerId = s.id;

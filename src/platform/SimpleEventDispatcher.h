@@ -15,6 +15,9 @@ class SimpleEventDispatcher : public EventDispatcher {
   public:
     void process(Runtime& runtime, const InputState& input) override;
     SceneObject* raycast(Runtime& runtime, Vec2 screenPosition) override;
+    // The object that a press on `under` reaches: the nearest press handler upwards, else the nearest drag
+    // handler, else the nearest tap handler; nullptr when none.
+    static SceneObject* pressReceiverOf(SceneObject* under);
 
     static constexpr float dragThreshold = 10;
 

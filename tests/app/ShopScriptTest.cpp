@@ -1,4 +1,4 @@
-// Scripted headless runs through the shop: what a player's taps do to the saved record.
+// Headless runs through the shop, scripted or tapped by the test: what a player's taps do to the saved record.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,8 @@
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"
+#include "platform/ScriptPlayer.h"
+#include "platform/TapTarget.h"
 #include "support/GameHarness.h"
 #include "support/Records.h"
 #include "ui/PrefabShop.h"
@@ -60,19 +62,54 @@ std::vector<Row> shopRows() {
     return rows;
 }
 
-// Opens the shop and presses every row's buy button on its sub-panel, closing what each purchase opens.
-std::string buyEveryRow(const std::vector<Row>& rows) {
+// Whether a finger at the centre of the named object reaches it: not scrolled out of its list, nothing
+// drawn over it.
+bool inSight(GameHarness& g, const std::string& name) {
+    platform::SceneObject* o = platform::findTapTarget(g.runtime(), name);
+    return o && platform::tapTakenInstead(g.runtime(), *o, platform::tapPointOf(*o)).empty();
+}
+
+// Opens the shop and presses every row's buy button on its sub-panel, closing what each purchase opens; a
+// panel shows a few rows at a time and is dragged up a row at a time until the next buy button is in
+// sight. Returns the record saved on quitting.
+PlayerDatabase buyEveryRow(const PlayerDatabase& record, const std::vector<Row>& rows) {
+    GameHarnessOptions options;
+    options.clock = kClock;
+    options.seed = 5;
+    GameHarness g(options);
+    g.writeDataFile("PlayerVN_1.json", SaveLoad::ToJson(record));
+    g.boot();
     // The tab waits for the start-up, which reopens the saved tab after a second.
-    std::string script = "2 tap ButtonTabShop\n";
-    double t = 3;
-    for (const auto& [desc, price, subTab] : rows) {
-        script += std::to_string(t - 0.1) + " tap " + subTab + "\n";
-        script += std::to_string(t) + " tap " + desc + "/ButtonBuy\n";
-        script += std::to_string(t + 0.7) + " tap TextGold\n"; // a tap anywhere closes a notice
-        script += std::to_string(t + 0.9) + " tap PopupCostumeInventory/ButtonClose\n";
-        t += 1.2;
+    g.runSeconds(2);
+    EXPECT_TRUE(g.tap("ButtonTabShop"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(g.tap(rows[i].subTab));
+        std::vector<std::string> panel; // its panel's rows up to this one, in list order
+        for (size_t j = 0; j <= i; ++j)
+            if (rows[j].subTab == rows[i].subTab) panel.push_back(rows[j].desc);
+        const std::string buy = rows[i].desc + "/ButtonBuy";
+        for (size_t drags = 0; drags < rows.size() && panel.size() > 1 && !inSight(g, buy); ++drags) {
+            // The lowest row in sight goes up to the place of the one above it.
+            size_t lowest = panel.size() - 1;
+            while (lowest > 1 && !inSight(g, panel[lowest]))
+                --lowest;
+            g.backend().queueDrag(panel[lowest], panel[lowest - 1]);
+            g.step(platform::ScriptPlayer::dragMoveFrames + platform::ScriptPlayer::dragHoldFrames + 2);
+        }
+        EXPECT_TRUE(inSight(g, buy)) << buy;
+        g.tap(buy);
+        g.runSeconds(0.7);
+        g.tap("TextGold"); // a tap anywhere closes a notice
+        g.runSeconds(0.2);
+        g.tap("PopupCostumeInventory/ButtonClose");
+        g.runSeconds(0.3);
     }
-    return script + std::to_string(t) + " quit\n";
+    g.quit();
+    const std::optional<std::string> json = g.readDataFile("PlayerVN_1.json");
+    PlayerDatabase after;
+    std::vector<std::string> repairs;
+    EXPECT_TRUE(json && SaveLoad::FromJson(*json, after, repairs));
+    return after;
 }
 
 TEST(ShopScript, EveryRowBoughtOnceWithEnoughDiamondsAndNothingWithTooFew) {
@@ -82,14 +119,10 @@ TEST(ShopScript, EveryRowBoughtOnceWithEnoughDiamondsAndNothingWithTooFew) {
     for (const auto& [desc, price, subTab] : rows)
         if (desc != "PinkySoldierShop") charged += price;
 
-    TempDir rich;
     PlayerDatabase record = playedRecord();
     record.playerDiamond = 50000;
     record.playerGold = double_vintrel(0);
-    std::ofstream(rich.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
-    ProgramResult r = play(rich, buyEveryRow(rows));
-    ASSERT_EQ(r.exitStatus, 0) << r.output;
-    PlayerDatabase after = readSave(rich);
+    PlayerDatabase after = buyEveryRow(record, rows);
     EXPECT_EQ(after.playerDiamond, 50000 - charged) << "each price taken once, the free costume free";
     EXPECT_EQ(after.playerMedalLoot, 2 + 12 + 60);
     EXPECT_TRUE(after.playerGold > double_vintrel(0));
@@ -106,12 +139,8 @@ TEST(ShopScript, EveryRowBoughtOnceWithEnoughDiamondsAndNothingWithTooFew) {
           &PlayerDatabase::shopRebornMultiplier})
         EXPECT_TRUE(after.*flag);
 
-    TempDir poor;
     record.playerDiamond = 10; // below the cheapest row
-    std::ofstream(poor.file("PlayerVN_1.json")) << SaveLoad::ToJson(record);
-    r = play(poor, buyEveryRow(rows));
-    ASSERT_EQ(r.exitStatus, 0) << r.output;
-    after = readSave(poor);
+    after = buyEveryRow(record, rows);
     EXPECT_EQ(after.playerDiamond, 10);
     EXPECT_EQ(after.playerMedalLoot, 0);
     EXPECT_EQ(after.ArrayCostume.size(), 1u);

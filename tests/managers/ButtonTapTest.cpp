@@ -3,7 +3,9 @@
 #include <vector>
 #include "managers/ClickableGenericButton.h"
 #include "managers/GenericButtonBehaviour.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -18,10 +20,16 @@ class RecordingOwner : public ClickableGenericButton {
 TEST(ButtonTap, TapInTheRunningGameSendsTheCommand) {
     GameHarness game;
     game.boot();
-    auto* owner = platform::createObject("PopupTest")->addComponent<RecordingOwner>();
+    // Two buttons side by side on a canvas over the game's screens.
+    platform::SceneObject* popup = platform::createObject("PopupTest");
+    popup->addComponent<platform::RectTransform>()->size = {540, 960};
+    popup->addComponent<platform::Canvas>()->sortingOrder = 1 << 20;
+    auto* owner = popup->addComponent<RecordingOwner>();
     for (const char* name : {"ButtonPress", "ButtonRelease"}) {
         platform::SceneObject* object = platform::createObject(name, owner->gameObject());
+        object->setLocalPosition({std::string(name) == "ButtonPress" ? -100.0f : 100.0f, 0, 0});
         object->addComponent<platform::RectTransform>();
+        object->addComponent<platform::Image>();
         auto* button = object->addComponent<GenericButtonBehaviour>();
         button->clickable = platform::Ref<ClickableGenericButton>(owner);
         button->clickOnMouseUp = std::string(name) == "ButtonRelease";

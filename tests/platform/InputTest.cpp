@@ -10,6 +10,9 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/Script.h"
 #include "platform/ScriptPlayer.h"
+#include "platform/TapTarget.h"
+#include "platform/Log.h"
+#include "platform/ui/Canvas.h"
 
 using namespace platform;
 
@@ -59,7 +62,9 @@ TEST(Input, ScriptedTapPressesInOneFrameAndReleasesInTheNext) {
     Lines log;
     SceneObject* button = createObject("ButtonTabMedal");
     // The handler sits on the parent; the tap lands on its label and goes up to it.
-    createObject("Text", button);
+    SceneObject* label = createObject("Text", button);
+    label->addComponent<RectTransform>();
+    label->addComponent<Image>();
     button->addComponent<Button>(&log);
     rt.frame();
     backend.queueTap("Text");
@@ -70,6 +75,57 @@ TEST(Input, ScriptedTapPressesInOneFrameAndReleasesInTheNext) {
     EXPECT_EQ(log, (Lines{"ButtonTabMedal:down", "ButtonTabMedal:up+release"}));
     rt.frame();
     EXPECT_FALSE(Input::getMouseButtonUp(0));
+}
+
+// A tap by name goes where a finger would: whatever is drawn over the named button there takes it, and
+// the log says what took it; a click lands at a point given in reference pixels from the upper-left corner.
+TEST(Input, ScriptedTapsAndClicksReachWhatIsDrawnOnTop) {
+    auto parsed = parseScript("0.1 tap ButtonTabShop\n0.2 click 270 480\n0.3 click 0 960\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    Runtime rt(quietOptions());
+    HeadlessBackend backend(parsed.actions);
+    backend.setScreenSize(1080, 1920); // twice the reference resolution
+    rt.setBackend(&backend);
+    Lines log;
+    SceneObject* canvas = createObject("Canvas");
+    canvas->addComponent<RectTransform>()->size = {540, 960};
+    canvas->addComponent<Canvas>()->followCamera = false;
+    canvas->addComponent<CanvasScaler>();
+    auto button = [&](const char* name, SceneObject* parent, Vec3 at, Vec2 size) {
+        SceneObject* o = createObject(name, parent);
+        o->setLocalPosition(at);
+        o->addComponent<RectTransform>()->size = size;
+        o->addComponent<Image>();
+        o->addComponent<Button>(&log);
+        return o;
+    };
+    // Screen pixels here are canvas units: the tab in the lower-left corner, a cover over the middle.
+    SceneObject* tab = button("ButtonTabShop", canvas, {0, 0, 0}, {100, 100});
+    tab->getComponent<RectTransform>()->pivot = {0, 0};
+    button("Cover", canvas, {540, 960, 0}, {1080, 1920});
+    for (int i = 0; i < 30; ++i)
+        rt.frame();
+    EXPECT_EQ(log, (Lines{"Cover:down", "Cover:up+release", "Cover:down", "Cover:up+release", "Cover:down",
+                          "Cover:up+release"}))
+        << "the cover takes the tap on the button under it and the click in the middle";
+    int reported = 0;
+    for (const LogLine& line : Log::lines())
+        reported += line.text == "script line 1: tap ButtonTabShop was taken by Canvas/Cover";
+    EXPECT_EQ(reported, 1);
+
+    log.clear();
+    findTapTarget(rt, "Cover")->setActive(false);
+    backend.queueTap("ButtonTabShop");
+    rt.frame();
+    rt.frame();
+    ScriptAction corner;
+    corner.kind = ScriptAction::Kind::Click;
+    corner.point = {10, 950}; // reference pixels: 20, 20 on this screen
+    backend.queueAction(corner);
+    rt.frame();
+    rt.frame();
+    EXPECT_EQ(log, (Lines{"ButtonTabShop:down", "ButtonTabShop:up+release", "ButtonTabShop:down",
+                          "ButtonTabShop:up+release"}));
 }
 
 TEST(Input, ScriptedDragPressesOnOneObjectAndReleasesOverTheOther) {
@@ -96,7 +152,7 @@ TEST(Input, ScriptedDragPressesOnOneObjectAndReleasesOverTheOther) {
     EXPECT_EQ(log, (Lines{"down"}));
     EXPECT_TRUE(Input::getMouseButton(0));
     EXPECT_FALSE(backend.scriptFinished()) << "the drag is still under way";
-    for (int i = 0; i < ScriptPlayer::dragMoveFrames + 1; ++i)
+    for (int i = 0; i < ScriptPlayer::dragMoveFrames + ScriptPlayer::dragHoldFrames + 1; ++i)
         rt.frame();
     EXPECT_EQ(log, (Lines{"down", "begin", "drag", "up", "end over SlotB"}));
     EXPECT_TRUE(Input::getMouseButtonUp(0));

@@ -9,6 +9,7 @@
 #include "platform/TapTarget.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
 
 using namespace platform;
 
@@ -50,6 +51,20 @@ TEST_F(TapTargets, ANameReachesTheTopmostDrawnObjectAndAPathPicksOneAmongEquals)
     popup->setActive(true);
     popup->setAsFirstSibling(); // now drawn first, under the HUD
     EXPECT_EQ(findTapTarget(*runtime, "ButtonRebirth"), hud);
+}
+
+// Rows of a scroll list share their names: a tap aims at one a finger can reach, not one scrolled away.
+TEST_F(TapTargets, AmongEqualsTheTapAimsAtOneInSight) {
+    SceneObject* list = createObject("List", createObject("Canvas"));
+    list->setLocalPosition({270, 480, 0}); // in the middle of the screen: clipped by the list alone
+    list->addComponent<RectTransform>()->size = {200, 100};
+    list->addComponent<RectMask2D>();
+    SceneObject* shown = button("ButtonBuy", list);
+    SceneObject* scrolledAway = button("ButtonBuy", list);
+    scrolledAway->setLocalPosition({0, -150, 0});
+    EXPECT_EQ(findTapTarget(*runtime, "ButtonBuy"), shown);
+    shown->setLocalPosition({0, 150, 0});
+    EXPECT_EQ(findTapTarget(*runtime, "ButtonBuy"), scrolledAway) << "with none in sight, the one on top";
 }
 
 TEST_F(TapTargets, ATapOnAMissingNameIsLoggedOncePerName) {

@@ -49,7 +49,7 @@ class UiEvents : public ::testing::Test {
     }
     void send(PointerPhase phase, Vec2 p, int id = 0) {
         InputState in;
-        in.pointers.push_back(PointerSample{id, phase, p, {}});
+        in.pointers.push_back(PointerSample{id, phase, p});
         dispatcher.process(*runtime, in);
     }
     std::unique_ptr<Runtime> runtime;

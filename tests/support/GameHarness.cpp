@@ -12,7 +12,6 @@
 
 #include "battle/BossManager.h"
 #include "content/Content.h"
-#include "platform/Camera.h"
 #include "platform/DateTime.h"
 #include "platform/TapTarget.h"
 #include "platform/clients/LocalClients.h"
@@ -111,15 +110,12 @@ bool GameHarness::tap(std::string_view objectName) {
     return true;
 }
 
-bool GameHarness::tapAtPositionOf(std::string_view objectName) {
-    platform::SceneObject* o = platform::findTapTarget(*runtime_, objectName);
-    if (!o) return false;
-    platform::Vec3 w = o->worldPosition();
-    platform::Vec2 at{w.x, w.y};
-    if (platform::Camera* cam = platform::Camera::main()) at = cam->worldToScreenPoint(w);
-    backend_->player().queueTapAt(at);
+void GameHarness::click(float x, float y) {
+    platform::ScriptAction a;
+    a.kind = platform::ScriptAction::Kind::Click;
+    a.point = {x, y};
+    backend_->queueAction(a);
     step(2);
-    return true;
 }
 
 bool GameHarness::pickFirstMedal(std::string_view choice) {

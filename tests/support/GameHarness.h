@@ -1,6 +1,6 @@
 #pragma once
 // Boots the real game headless in a temporary data folder with a fixed clock and seed, steps frames, taps
-// buttons by object name, presses keys and reads the log.
+// buttons by object name as a finger would, presses keys and reads the log.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,13 +40,14 @@ class GameHarness {
     bool running() const { return runtime_ != nullptr; }
     void step(int frames = 1);
     void runSeconds(double seconds);
-    // Presses on the active object with that name (the topmost drawn; "Parent/Child" picks one) in one
-    // frame and releases in the next (two frames run).
-    // False (and nothing happens) when there is no such active object.
+    // A finger's tap at the centre of the active object with that name (the topmost drawn; "Parent/Child"
+    // picks one): whatever is drawn on top there takes it, as a popup over the object would. Presses in one
+    // frame and releases in the next (two frames run). False (and nothing happens) when there is no such
+    // active object.
     bool tap(std::string_view objectName);
-    // A finger's tap where the object's centre is on the screen: whatever is drawn on top there takes it
-    // (two frames run). False when there is no such active object.
-    bool tapAtPositionOf(std::string_view objectName);
+    // A finger's tap at a point in reference pixels (540 x 960, from the upper-left corner, as in a
+    // screenshot); two frames run.
+    void click(float x, float y);
     // A new game's first tutorial step: waits for the medal choice, taps `choice` ("ButtonRight" the
     // Dog, "ButtonLeft" the Cat), then taps the next bubble away once it accepts taps. False when the
     // choice never showed within 3 s of game time.

@@ -305,7 +305,7 @@ TEST_F(OptionPopups, GermanIsStoredAndShownAtOnce) {
     g->runSeconds(0.2);
     EXPECT_FLOAT_EQ(marker->localPosition().y, language->LanguageGerman->localPosition().y);
 
-    ASSERT_TRUE(g->tap("ButtonClose_2"));
+    g->click(40, 80); // beside the panel
     EXPECT_FALSE(language->gameObject()->activeSelf());
     EXPECT_TRUE(option->gameObject()->activeSelf()) << "the options stay open";
     EXPECT_TRUE(engine->TherePopup);

@@ -335,15 +335,15 @@ TEST_F(PopupFixture, TheTapThatClosesANoticeNeverReachesTheButtonBelow) {
         SCOPED_TRACE(tab);
         engine->ChangeTab("ButtonTabMedal");
         engine->popupInfoText->ShowPopup("Online Save", "Help Online Save");
-        ASSERT_TRUE(g->tapAtPositionOf(tab));
+        ASSERT_TRUE(g->tap(tab));
         EXPECT_TRUE(engine->popupInfoText->gameObject()->activeSelf()) << "too early to close";
         g->runSeconds(0.6);
-        ASSERT_TRUE(g->tapAtPositionOf(tab));
+        ASSERT_TRUE(g->tap(tab));
         EXPECT_FALSE(engine->popupInfoText->gameObject()->activeSelf());
         EXPECT_EQ(pdb->activeTab, "ButtonTabMedal") << "the tab under the tap was not pressed";
         EXPECT_FALSE(engine->popupFeatureLocked->gameObject()->activeSelf());
     }
-    ASSERT_TRUE(g->tapAtPositionOf("ButtonTabShop"));
+    ASSERT_TRUE(g->tap("ButtonTabShop"));
     EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "with no notice open the tab takes the tap";
 }
 

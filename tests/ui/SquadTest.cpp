@@ -113,7 +113,7 @@ TEST_F(SquadDrops, ADragByScriptMovesTheMedalIntoTheSquad) {
     const std::string reserve = pdb->ArrayMedal[7].nama, squadMedal = pdb->ArrayMedal[1].nama;
     const double_vintrel damage = pdb->getPlayerDamage();
     g->backend().queueDrag("ReorderSlot_8", "ReorderSlot_2");
-    g->step(platform::ScriptPlayer::dragMoveFrames + 3);
+    g->step(platform::ScriptPlayer::dragMoveFrames + platform::ScriptPlayer::dragHoldFrames + 3);
     EXPECT_EQ(pdb->ArrayMedal[1].nama, reserve);
     EXPECT_EQ(pdb->ArrayMedal[7].nama, squadMedal);
     EXPECT_NE(pdb->getPlayerDamage().print(), damage.print());
