@@ -107,6 +107,8 @@ void ChristmasManager::ShowChristmasEvent() {
         popup->setLocalPosition({0, 0, 0});
         popup->setActive(true);
         PopupSteps::BringToFront(popup);
+        // The whole screen is the workshop's: a tap beside its panel presses nothing behind it.
+        PopupSteps::CatchTaps(popup, true);
         popup->setLocalScale({0.95f, 0.95f, 1});
         ExtensionMethod::ScaleRebound(popup, 1.1f, 0.1f);
     }

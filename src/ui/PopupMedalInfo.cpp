@@ -91,7 +91,8 @@ void PopupMedalInfo::ShowPopup(Medal& whatMedal) {
         thereAnotherPopup = e->TherePopup;
         if (!thereAnotherPopup) e->TherePopup = true;
     }
-    PopupSteps::Show(gameObject(), e, PopupSteps::ScaleIn | PopupSteps::Banner);
+    // Modal, though it keeps the flag itself: nothing beneath it takes a tap.
+    PopupSteps::Show(gameObject(), e, PopupSteps::ScaleIn | PopupSteps::Banner | PopupSteps::TakesTaps);
     if (SceneObject* close = ButtonClose.get()) close->setLocalScale({1, 1, 1});
 
     if (platform::Image* icon = ImageIcon.get()) icon->sprite = AssetManager::GetSprite(whatMedal.imageName);

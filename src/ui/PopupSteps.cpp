@@ -1,5 +1,7 @@
 #include "ui/PopupSteps.h"
 
+#include <vector>
+
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
 #include "data/AdsHooks.h"
@@ -9,14 +11,26 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
+namespace {
+
+// Every tap catcher made, to tell whether one is open; the references go empty with their popups.
+std::vector<platform::Ref<platform::SceneObject>>& catchers() {
+    static std::vector<platform::Ref<platform::SceneObject>> all;
+    return all;
+}
+
+} // namespace
+
 void PopupSteps::Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
                       platform::SceneObject* blackScreen, platform::Vec3 position) {
     if (engine && (steps & ModalFlag)) engine->TherePopup = true;
     if (popup) {
+        // Asked before this popup shows, so its own catcher from an earlier opening does not count.
+        const bool catches = (steps & (ModalFlag | TakesTaps)) || CatcherOpen(popup);
         popup->setLocalPosition(position);
         popup->setActive(true);
         BringToFront(popup);
-        if (steps & TakesTaps) CatchTaps(popup, true);
+        CatchTaps(popup, catches);
     }
     if (blackScreen && (steps & BlackScreen)) {
         blackScreen->setLocalPosition({0, 0, 0});
@@ -49,8 +63,19 @@ void PopupSteps::CatchTaps(platform::SceneObject* popup, bool on) {
         auto* image = catcher->addComponent<platform::Image>();
         image->color = platform::Color{0, 0, 0, 0};
         image->raycastTarget = true;
+        auto& all = catchers();
+        std::erase_if(all, [](const platform::Ref<platform::SceneObject>& c) { return !c; });
+        all.emplace_back(catcher);
     }
     catcher->setActive(on);
+}
+
+bool PopupSteps::CatcherOpen(const platform::SceneObject* except) {
+    for (const platform::Ref<platform::SceneObject>& ref : catchers()) {
+        const platform::SceneObject* c = ref.get();
+        if (c && c->alive() && c->activeInHierarchy() && c->parent() != except) return true;
+    }
+    return false;
 }
 
 void PopupSteps::BringToFront(platform::SceneObject* popup) {

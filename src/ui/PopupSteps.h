@@ -20,7 +20,9 @@ class PopupSteps {
     };
 
     // Flag, placement at `position` of its parent, active and in front (BringToFront), black screen,
-    // scale-in, banner: in that order.
+    // scale-in, banner: in that order. A modal popup, one that takes taps, and any popup opened while such a
+    // popup is open catch every tap beside them: whatever the one flag says, nothing beneath an open modal
+    // popup is pressed, however many are stacked and in whatever order they close.
     static void Show(platform::SceneObject* popup, Engine* engine, unsigned steps,
                      platform::SceneObject* blackScreen = nullptr, platform::Vec3 position = {0, 0, 0});
     // Undoes what Show set: the flag cleared, popup and black screen inactive, banner hidden.
@@ -29,6 +31,8 @@ class PopupSteps {
 
     // Shows or hides the popup's tap catcher: an invisible screen-wide target under its content.
     static void CatchTaps(platform::SceneObject* popup, bool on);
+    // Whether some popup other than `except` is open with its tap catcher.
+    static bool CatcherOpen(const platform::SceneObject* except = nullptr);
 
     // Draws the popup over the HUD, the battle's effects and every popup opened before it.
     static void BringToFront(platform::SceneObject* popup);

@@ -115,6 +115,25 @@ TEST_F(ChristmasTest, ATwoHourProductionRevealsOneToyThatReachesTheSave) {
     EXPECT_TRUE(shows("HolderProduce"));
 }
 
+// The workshop's panel leaves the bottom of the screen free, yet a finger there, on the tab bar, presses
+// nothing behind it while the workshop is open; nor does one on a notice opened from it.
+TEST_F(ChristmasTest, TheWorkshopCoversTheWholeScreen) {
+    bootOn("2018-12-15 10:00:00");
+    const std::string tab = pdb->activeTab;
+    ASSERT_NE(tab, "ButtonTabShop");
+    ASSERT_TRUE(g->tap("ButtonChristmasEvent"));
+    ASSERT_TRUE(shows("PopupChristmasEvent"));
+    g->click(270, 950); // the strip of the tab bar below the panel
+    ASSERT_TRUE(g->tap("ButtonTabShop"));
+    EXPECT_EQ(pdb->activeTab, tab);
+    EXPECT_TRUE(shows("PopupChristmasEvent"));
+
+    ASSERT_TRUE(g->tap("ButtonCloseChristmasEvent"));
+    ASSERT_FALSE(shows("PopupChristmasEvent"));
+    ASSERT_TRUE(g->tap("ButtonTabShop"));
+    EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "closed, the tab bar takes taps again";
+}
+
 TEST_F(ChristmasTest, ATwelveHourProductionShowsTwelveHoursAndRevealsTwelve) {
     bootOn("2018-12-24 08:00:00");
     m->ButtonClick("ButtonChristmasEvent");

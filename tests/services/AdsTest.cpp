@@ -4,6 +4,7 @@
 #include "services/AdNetworkManager.h"
 #include "services/ServicesFixture.h"
 #include "ui/PopupDailyGift.h"
+#include "ui/PopupSteps.h"
 #include "ui/PopupMedalSquad.h"
 #include "ui/PopupOfflineIncome.h"
 #include "ui/PopupReorder.h"
@@ -112,6 +113,22 @@ TEST_F(ServicesFixture, AnAdClosedBeforeItsEndPaysNothing) {
     EXPECT_EQ(pdb->ads_double_attack, 0);
     EXPECT_EQ(watchedVideos(), 0);
     EXPECT_FALSE(g->logContains("funcAdsReward"));
+    EXPECT_TRUE(g->logContains("HandleRewardedAdClosed event received"));
+}
+
+// However many popups a long session has opened, the video plays over the popup that asked for it and
+// its close button takes the player's tap.
+TEST_F(ServicesFixture, TheVideoStaysOverPopupsAfterAThousandOpenings) {
+    bootWithAd();
+    PopupDailyGift* daily = PopupDailyGift::sharedPopupDailyGift.get();
+    ASSERT_NE(daily, nullptr);
+    for (int i = 0; i < 1200; ++i)
+        PopupSteps::BringToFront(daily->gameObject());
+    daily->ShowPopup();
+    manager()->ShowRewardAds("DailyOffer");
+    g->clearLog();
+    watch(1.0);
+    EXPECT_FALSE(g->logContains("tap ButtonCloseAd was taken by"));
     EXPECT_TRUE(g->logContains("HandleRewardedAdClosed event received"));
 }
 

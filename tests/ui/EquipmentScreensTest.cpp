@@ -310,6 +310,48 @@ TEST_F(EquipmentScreens, ReRollsCostTwentyDiamondsAndKeepTheRarity) {
     EXPECT_FALSE(engine->TherePopup);
 }
 
+// The one flag is cleared by whichever modal popup closes first, yet while any popup of the stack is still
+// open a finger on the dimmed tab bar presses nothing behind it; once all are closed the tab takes it.
+TEST_F(EquipmentScreens, NoTapReachesTheTabsWhileAPopupOfTheStackIsStillOpen) {
+    const struct {
+        const char* name;
+        const char* opensOver; // the button of the slot popup that opens the second popup
+        std::function<void()> closeOne;
+        std::function<bool()> stillOpen;
+    } cases[] = {
+        {"the re-roll popup closed with its X", "ButtonReroll",
+         [this] { ASSERT_TRUE(g->tap("PopupRerollEquipment/ButtonClose")); }, [this] { return shown(info()); }},
+        {"the slot popup closed under the re-roll popup", "ButtonReroll", [this] { info()->HidePopup(); },
+         [this] { return shown(reroll()); }},
+        {"the item list opened over the slot popup and closed", "ButtonChange",
+         [this] { ASSERT_TRUE(g->tap("PopupEquipmentInventory/ButtonClose")); }, [this] { return shown(info()); }},
+        {"the slot popup closed under the item list", "ButtonChange", [this] { info()->HidePopup(); },
+         [this] { return shown(inventory()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bootEquipment([](PlayerDatabase& r) {
+            r.playerDiamond = 100;
+            r.arrayEquipment[0] = item("katana", Rarity::Rare, 4);
+            r.arrayInventoryEquipment.push_back(item("Club", Rarity::Common, 1));
+        });
+        ASSERT_TRUE(g->tap("PrefabEquipment 1"));
+        ASSERT_TRUE(g->tap(c.opensOver));
+        ASSERT_TRUE(g->tap("ButtonTabShop"));
+        EXPECT_EQ(pdb->activeTab, "ButtonTabEquipment") << "both popups open";
+        c.closeOne();
+        ASSERT_TRUE(c.stillOpen());
+        g->clearLog();
+        ASSERT_TRUE(g->tap("ButtonTabShop"));
+        EXPECT_EQ(pdb->activeTab, "ButtonTabEquipment") << "a popup is still open over the tabs";
+        EXPECT_TRUE(g->logContains("tap ButtonTabShop was taken by"));
+        g->pressKey(platform::Key::Escape);
+        ASSERT_FALSE(c.stillOpen());
+        ASSERT_TRUE(g->tap("ButtonTabShop"));
+        EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "with every popup closed the tab takes the tap";
+    }
+}
+
 // A long inventory makes only the rows in view; scrolling binds the rows that come into view to the
 // items further down, and equipping from a scrolled list takes the item shown.
 TEST_F(EquipmentScreens, ALongInventoryReusesTheRowsInViewAsItScrolls) {

@@ -16,6 +16,13 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/PopupFeatureLocked.h"
+#include "events/PopupHalloween.h"
+#include "ui/PopupCraftingChoice.h"
+#include "ui/PopupCraftingComplete.h"
+#include "ui/PopupDailyGift.h"
+#include "ui/PopupOfflineIncome.h"
+#include "ui/PopupOption.h"
+#include "ui/PopupRerollEquipment.h"
 #include "ui/ListRows.h"
 #include "ui/PopupGetDiamond.h"
 #include "ui/PopupInfoText.h"
@@ -345,6 +352,41 @@ TEST_F(PopupFixture, TheTapThatClosesANoticeNeverReachesTheButtonBelow) {
     }
     ASSERT_TRUE(g->tap("ButtonTabShop"));
     EXPECT_EQ(pdb->activeTab, "ButtonTabShop") << "with no notice open the tab takes the tap";
+}
+
+// Every modal popup, dimmed or not, keeps a finger off what lies beneath it: a tap on the tab bar while it
+// is open goes to the popup's cover, not to the tab, and leaves the popup open.
+TEST_F(PopupFixture, EveryModalPopupKeepsTapsOffTheTabsBeneathIt) {
+    const struct {
+        const char* name;
+        std::function<void(Engine&, PlayerDatabase&)> show;
+    } cases[] = {
+        {"PopupFeatureLocked", [](Engine& e, PlayerDatabase&) { e.popupFeatureLocked->ShowPopup(80); }},
+        {"PopupMedalInfo", [](Engine& e, PlayerDatabase& r) { e.popupMedalInfo->ShowPopup(r.ArrayMedal[0]); }},
+        {"PopupRerollEquipment",
+         [](Engine& e, PlayerDatabase& r) { e.popupRerollEquipment->ShowPopup(&r.arrayEquipment[0]); }},
+        {"PopupCraftingChoice", [](Engine& e, PlayerDatabase&) { e.popupCraftingChoice->ShowPopup(); }},
+        {"PopupCraftingComplete",
+         [](Engine& e, PlayerDatabase& r) { e.popupCraftingComplete->ShowPopup(r.arrayEquipment[0]); }},
+        {"PopupDailyGift", [](Engine&, PlayerDatabase&) { PopupDailyGift::sharedPopupDailyGift->ShowPopup(); }},
+        {"PopupOfflineIncome",
+         [](Engine& e, PlayerDatabase&) { e.popupOfflineIncome->ShowPopup(90, double_vintrel(100), ""); }},
+        {"PopupHalloween", [](Engine& e, PlayerDatabase&) { e.popupHalloween->ShowPopup(); }},
+        {"PopupOption", [](Engine& e, PlayerDatabase&) { e.popupOption->ShowPopup(&e); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bootPastStart();
+        ASSERT_EQ(pdb->activeTab, "ButtonTabMedal");
+        c.show(*engine, *pdb);
+        SceneObject* popup = g->find(c.name, true);
+        ASSERT_TRUE(popup && popup->activeInHierarchy());
+        g->clearLog();
+        ASSERT_TRUE(g->tap("ButtonTabShop"));
+        EXPECT_TRUE(g->logContains("tap ButtonTabShop was taken by")) << "the tab is not even pressed";
+        EXPECT_EQ(pdb->activeTab, "ButtonTabMedal");
+        EXPECT_TRUE(popup->activeInHierarchy());
+    }
 }
 
 // What is drawn last is on top: a notice opened from a popup over that popup, the battle's numbers and

@@ -313,7 +313,8 @@ void buildOverlays(Engine* engine, SceneObject* canvas) {
     engine->numberManager = numbers->addComponent<NumberManager>();
 
     SceneObject* black =
-        kit::image("BlackScreenPopup", canvas, {.size = {540, 960}, .color = Color{0, 0, 0, 0.6f}})
+        kit::image("BlackScreenPopup", canvas,
+                   {.size = {540, 960}, .color = Color{0, 0, 0, 0.6f}, .catchesTaps = true})
             ->gameObject();
     black->setActive(false);
     engine->BlackScreenPopup = black;

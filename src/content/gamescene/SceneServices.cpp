@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "services/ServicesOverlay.h"
+#include "ui/PopupSteps.h"
 
 using namespace kit::names;
 
@@ -49,7 +50,8 @@ void buildServicesOverlay() {
     canvas->layer = "UI";
     canvas->setKeepAcrossLoads();
     canvas->addComponent<platform::RectTransform>()->size = {540, 960};
-    canvas->addComponent<platform::Canvas>()->sortingOrder = 1000;
+    // Over every popup, however many have been opened: the video and the board take every tap while shown.
+    canvas->addComponent<platform::Canvas>()->sortingOrder = PopupSteps::kFrontmostOrder + 1;
     canvas->addComponent<platform::CanvasScaler>()->referenceResolution = {540, 960};
     overlay = canvas->addComponent<ServicesOverlay>();
 
