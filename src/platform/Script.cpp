@@ -104,9 +104,10 @@ ScriptParseResult parseScript(std::string_view text, std::string_view fileName) 
             a.kind = ScriptAction::Kind::Screenshot;
             a.argument = std::string(rest);
         } else {
-            return fail(verb.empty() ? std::string("missing action")
-                                     : "unknown action '" + std::string(verb) +
-                                           "' (tap, click, drag, key, pause, resume, away, screenshot, quit)");
+            return fail(verb.empty()
+                            ? std::string("missing action")
+                            : "unknown action '" + std::string(verb) +
+                                  "' (tap, click, drag, key, pause, resume, away, screenshot, quit)");
         }
         result.actions.push_back(std::move(a));
     }

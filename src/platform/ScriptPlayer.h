@@ -19,12 +19,13 @@ class SceneObject;
 // centre of the named object (the topmost drawn of that name, see findTapTarget) in one frame and releases in
 // the next (pointer button 0 included); when something else takes it (a popup over the object), the log says
 // what. A click does the same at a point in reference pixels. A drag presses on one object, moves over a few
-// frames to the other, stops there and releases; a key goes down in one frame and up in the next. Screenshots go to the
-// runtime's backend.
+// frames to the other, stops there and releases; a key goes down in one frame and up in the next. Screenshots
+// go to the runtime's backend.
 class ScriptPlayer {
   public:
     // Frames a drag spends moving from its start to its end, then holding still there before the release
-    // (a finger that stops before it lifts, so a dragged list stays where it was left instead of flinging on).
+    // (a finger that stops before it lifts, so a dragged list stays where it was left instead of flinging
+    // on).
     static constexpr int dragMoveFrames = 8;
     static constexpr int dragHoldFrames = 10;
 

@@ -69,7 +69,8 @@ SceneObject* findTapTarget(Runtime& runtime, std::string_view path) {
         if (std::find(byDepth.begin(), byDepth.end(), c) == byDepth.end()) byDepth.push_back(c);
     // The frontmost that a finger can aim at: its centre on the screen and not clipped away (a row scrolled
     // out of its list).
-    const float sw = static_cast<float>(runtime.screenWidth()), sh = static_cast<float>(runtime.screenHeight());
+    const float sw = static_cast<float>(runtime.screenWidth()),
+                sh = static_cast<float>(runtime.screenHeight());
     for (SceneObject* c : byDepth) {
         const Vec2 at = tapPointOf(*c);
         if (at.x < 0 || at.y < 0 || at.x > sw || at.y > sh) continue;
@@ -91,7 +92,8 @@ Vec2 tapPointOf(const SceneObject& object) {
 }
 
 Vec2 referenceToScreen(Runtime& runtime, Vec2 reference) {
-    const float sw = static_cast<float>(runtime.screenWidth()), sh = static_cast<float>(runtime.screenHeight());
+    const float sw = static_cast<float>(runtime.screenWidth()),
+                sh = static_cast<float>(runtime.screenHeight());
     // The game's canvas: the last root canvas that scales from a reference resolution.
     const CanvasScaler* scaler = nullptr;
     for (auto it = runtime.roots().rbegin(); it != runtime.roots().rend() && !scaler; ++it)

@@ -1,8 +1,9 @@
 #pragma once
 // Which object a tap by name aims at: among the active objects of that name, the one drawn on top that a
-// finger can aim at (its centre on the screen, not scrolled out of its list), else the one drawn on top. "Parent/Child" names a Child whose parent is called Parent (more steps name more
-// ancestors), so one among equals can be picked. The tap itself lands where a finger would, at the centre of
-// that object, and whatever is drawn on top there takes it.
+// finger can aim at (its centre on the screen, not scrolled out of its list), else the one drawn on top.
+// "Parent/Child" names a Child whose parent is called Parent (more steps name more ancestors), so one among
+// equals can be picked. The tap itself lands where a finger would, at the centre of that object, and whatever
+// is drawn on top there takes it.
 #include <string>
 #include <string_view>
 

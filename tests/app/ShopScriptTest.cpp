@@ -1,4 +1,5 @@
-// Headless runs through the shop, scripted or tapped by the test: what a player's taps do to the saved record.
+// Headless runs through the shop, scripted or tapped by the test: what a player's taps do to the saved
+// record.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -320,11 +320,13 @@ TEST_F(EquipmentScreens, NoTapReachesTheTabsWhileAPopupOfTheStackIsStillOpen) {
         std::function<bool()> stillOpen;
     } cases[] = {
         {"the re-roll popup closed with its X", "ButtonReroll",
-         [this] { ASSERT_TRUE(g->tap("PopupRerollEquipment/ButtonClose")); }, [this] { return shown(info()); }},
+         [this] { ASSERT_TRUE(g->tap("PopupRerollEquipment/ButtonClose")); },
+         [this] { return shown(info()); }},
         {"the slot popup closed under the re-roll popup", "ButtonReroll", [this] { info()->HidePopup(); },
          [this] { return shown(reroll()); }},
         {"the item list opened over the slot popup and closed", "ButtonChange",
-         [this] { ASSERT_TRUE(g->tap("PopupEquipmentInventory/ButtonClose")); }, [this] { return shown(info()); }},
+         [this] { ASSERT_TRUE(g->tap("PopupEquipmentInventory/ButtonClose")); },
+         [this] { return shown(info()); }},
         {"the slot popup closed under the item list", "ButtonChange", [this] { info()->HidePopup(); },
          [this] { return shown(inventory()); }},
     };

@@ -362,13 +362,15 @@ TEST_F(PopupFixture, EveryModalPopupKeepsTapsOffTheTabsBeneathIt) {
         std::function<void(Engine&, PlayerDatabase&)> show;
     } cases[] = {
         {"PopupFeatureLocked", [](Engine& e, PlayerDatabase&) { e.popupFeatureLocked->ShowPopup(80); }},
-        {"PopupMedalInfo", [](Engine& e, PlayerDatabase& r) { e.popupMedalInfo->ShowPopup(r.ArrayMedal[0]); }},
+        {"PopupMedalInfo",
+         [](Engine& e, PlayerDatabase& r) { e.popupMedalInfo->ShowPopup(r.ArrayMedal[0]); }},
         {"PopupRerollEquipment",
          [](Engine& e, PlayerDatabase& r) { e.popupRerollEquipment->ShowPopup(&r.arrayEquipment[0]); }},
         {"PopupCraftingChoice", [](Engine& e, PlayerDatabase&) { e.popupCraftingChoice->ShowPopup(); }},
         {"PopupCraftingComplete",
          [](Engine& e, PlayerDatabase& r) { e.popupCraftingComplete->ShowPopup(r.arrayEquipment[0]); }},
-        {"PopupDailyGift", [](Engine&, PlayerDatabase&) { PopupDailyGift::sharedPopupDailyGift->ShowPopup(); }},
+        {"PopupDailyGift",
+         [](Engine&, PlayerDatabase&) { PopupDailyGift::sharedPopupDailyGift->ShowPopup(); }},
         {"PopupOfflineIncome",
          [](Engine& e, PlayerDatabase&) { e.popupOfflineIncome->ShowPopup(90, double_vintrel(100), ""); }},
         {"PopupHalloween", [](Engine& e, PlayerDatabase&) { e.popupHalloween->ShowPopup(); }},

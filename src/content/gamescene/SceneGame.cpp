@@ -312,10 +312,9 @@ void buildOverlays(Engine* engine, SceneObject* canvas) {
     SceneObject* numbers = kit::node("NumberManager", canvas, {0, 0, 0});
     engine->numberManager = numbers->addComponent<NumberManager>();
 
-    SceneObject* black =
-        kit::image("BlackScreenPopup", canvas,
-                   {.size = {540, 960}, .color = Color{0, 0, 0, 0.6f}, .catchesTaps = true})
-            ->gameObject();
+    SceneObject* black = kit::image("BlackScreenPopup", canvas,
+                                    {.size = {540, 960}, .color = Color{0, 0, 0, 0.6f}, .catchesTaps = true})
+                             ->gameObject();
     black->setActive(false);
     engine->BlackScreenPopup = black;
 
