@@ -403,6 +403,8 @@ TEST_F(EquipmentScreens, AnEmptyMaterialPickerSaysWhy) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->gameObject()->activeInHierarchy(), stones == 0);
         EXPECT_EQ(cells().empty(), stones == 0);
-        if (stones == 0) EXPECT_EQ(line->text, words("RefineNoMaterial"));
+        if (stones == 0) {
+            EXPECT_EQ(line->text, words("RefineNoMaterial"));
+        }
     }
 }
