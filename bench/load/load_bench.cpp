@@ -1,6 +1,7 @@
 // Big records: a start of the game scene on a save of 3,000 medals (to the running battle, time and
-// heap), and the save of a record with 2,000 inventory items: what the game thread spends turning it
-// into text, and what the writer thread spends putting that on disk.
+// heap), and the saves of records with 3,000 medals or 2,000 inventory items: what the game thread
+// spends handing one over (goal: under 0.5 ms), what the writer thread spends turning it into text and
+// putting that on disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "../battle_boot.h"
 #include "../bench_items.h"
 #include "data/MedalKinds.h"
+#include "data/SaveWriter.h"
 #include "platform/Files.h"
 
 // The heap as the benchmarks see it: bytes in use now and the most in use since the last reset.
@@ -130,20 +132,36 @@ void BM_FrameOn3000Medals(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOn3000Medals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// What the game thread does for one save: the record's text (medals, inventory items).
+// What the game thread does for one save (medals, inventory items): the checks before it and the copy
+// of the record handed to the writer thread. The writer is held meanwhile, so each save replaces the
+// waiting one and its copy is the one the next save fills, as in a run of kills.
 void BM_Prepare(benchmark::State& state) {
     const PlayerDatabase record =
         bigRecord(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     BattleBoot game(BattleBoot::squadOfOne(60)); // a data folder and a running game
+    SaveWriter writer(game.runtime->files());
+    writer.holdForTesting(true);
+    for (auto _ : state)
+        if (SaveLoad::PrepareSave("PlayerBench")) writer.submit("PlayerBench", record);
+    writer.holdForTesting(false);
+    writer.flush();
+}
+BENCHMARK(BM_Prepare)->Args({24, 2000})->Args({3000, 0})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
+
+// What the writer thread does with the copy first: its text, the unchanged medals and items as the
+// last save wrote them.
+void BM_SaveText(benchmark::State& state) {
+    const PlayerDatabase record =
+        bigRecord(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     size_t bytes = 0;
     for (auto _ : state) {
-        auto text = SaveLoad::PrepareSave(record, "PlayerVN_1");
-        bytes = text ? text->size() : 0;
+        std::string text = SaveLoad::SaveText(record);
+        bytes = text.size();
         benchmark::DoNotOptimize(text);
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_Prepare)->Args({24, 2000})->Args({3000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveText)->Args({24, 2000})->Args({3000, 0})->Unit(benchmark::kMicrosecond);
 
 // What the writer thread does with it: the safe write on disk.
 void BM_Store2000Items(benchmark::State& state) {

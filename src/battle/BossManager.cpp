@@ -106,13 +106,13 @@ void BossManager::SaveGame() {
     if (Tuning::DisableSaveGame || !playerDatabase) return;
     PlayerDatabase& pdb = *playerDatabase;
     if (Misc::ClockUsable()) pdb.last_played_time = currentGameMinute();
-    if (std::optional<std::string> text = SaveLoad::PrepareSave(pdb, saveName)) {
+    if (SaveLoad::PrepareSave(saveName)) {
         if (!writer) {
             platform::Runtime* rt = platform::Runtime::current();
             if (!rt) return;
             writer = std::make_unique<SaveWriter>(rt->files());
         }
-        writer->submit(saveName, std::move(*text));
+        writer->submit(saveName, pdb);
     }
     Log::info(std::string("SaveGame = ") + saveName);
     if (pdb.playerCurrentMiniStage == 1 && (pdb.playerCurrentStage > 14 || pdb.rebirthCounter > 0)) {

@@ -1,6 +1,7 @@
 // The save file on disk: atomic writes with a backup, and a careful read that never loses a file.
 #include "data/SaveLoad.h"
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,8 +30,9 @@ std::map<std::string, std::string>& pendingOriginals() {
     return originals;
 }
 
-bool nonFiniteLogged = false;
-bool clampedLogged = false;
+// The warnings about bounded values, once per run; the writer thread makes the texts.
+std::atomic<bool> nonFiniteLogged{false};
+std::atomic<bool> clampedLogged{false};
 
 // A full disk logs its failure once, then counts it. Keyed by the save's full path; the writer thread
 // and the game thread may both save.
@@ -110,27 +112,13 @@ void logRepairs(const std::string& path, const std::vector<std::string>& repairs
 
 } // namespace
 
-std::optional<std::string> SaveLoad::PrepareSave(const PlayerDatabase& what, const std::string& fileName) {
+bool SaveLoad::PrepareSave(const std::string& fileName) {
     const std::string path = fileName + ".json";
     if (blockedNames().count(where(path))) {
         Log::error("savegame failed: " + where(path) +
                    " holds an unreadable save that could not be moved aside");
-        return std::nullopt;
+        return false;
     }
-
-    int nonFinite = 0, clamped = 0;
-    std::string text = ToJson(what, &nonFinite, &clamped);
-    if (nonFinite > 0 && !nonFiniteLogged) {
-        nonFiniteLogged = true;
-        Log::warning("savegame: " + std::to_string(nonFinite) +
-                     " infinite or NaN number(s) written as the largest finite value (NaN as 0)");
-    }
-    if (clamped > 0 && !clampedLogged) {
-        clampedLogged = true;
-        Log::warning("savegame: " + std::to_string(clamped) + " big number(s) beyond 10^" +
-                     std::to_string(maxZeroCount) + " written at that exponent, the largest a save holds");
-    }
-
     if (auto original = pendingOriginals().find(where(path)); original != pendingOriginals().end()) {
         std::string aside = Files::asideName(path, "before-repair");
         if (Files::writeAtomic(aside, original->second)) {
@@ -141,6 +129,18 @@ std::optional<std::string> SaveLoad::PrepareSave(const PlayerDatabase& what, con
                        ")");
         }
     }
+    return true;
+}
+
+std::string SaveLoad::SaveText(const PlayerDatabase& what) {
+    int nonFinite = 0, clamped = 0;
+    std::string text = ToJson(what, &nonFinite, &clamped);
+    if (nonFinite > 0 && !nonFiniteLogged.exchange(true))
+        Log::warning("savegame: " + std::to_string(nonFinite) +
+                     " infinite or NaN number(s) written as the largest finite value (NaN as 0)");
+    if (clamped > 0 && !clampedLogged.exchange(true))
+        Log::warning("savegame: " + std::to_string(clamped) + " big number(s) beyond 10^" +
+                     std::to_string(maxZeroCount) + " written at that exponent, the largest a save holds");
     return text;
 }
 
@@ -194,10 +194,9 @@ bool SaveLoad::StoreSave(platform::FileStore& files, const std::string& fileName
 }
 
 bool SaveLoad::SaveGame(const PlayerDatabase& what, const std::string& fileName) {
-    std::optional<std::string> text = PrepareSave(what, fileName);
     Runtime* rt = Runtime::current();
-    if (!text || !rt) return false;
-    return StoreSave(rt->files(), fileName, *text);
+    if (!PrepareSave(fileName) || !rt) return false;
+    return StoreSave(rt->files(), fileName, SaveText(what));
 }
 
 std::unique_ptr<PlayerDatabase> SaveLoad::LoadGame(const std::string& fileName) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +38,12 @@ class SaveLoad {
     // Returns false, logs an error and leaves the previous file in place when anything fails.
     static bool SaveGame(const PlayerDatabase& what, const std::string& fileName);
 
-    // SaveGame in two steps, for a writer on another thread: PrepareSave runs on the game thread
-    // (the text of the record, nullopt when the file must not be saved over); StoreSave writes the
-    // text the safe way and may run on any thread, one store at a time.
-    static std::optional<std::string> PrepareSave(const PlayerDatabase& what, const std::string& fileName);
+    // SaveGame in steps, for a writer on another thread. PrepareSave runs on the game thread before
+    // the record is handed over: false when the file must not be saved over. SaveText (the record's
+    // text, warning once about values it had to bound) and StoreSave (the safe write) may run on any
+    // thread, one save at a time.
+    static bool PrepareSave(const std::string& fileName);
+    static std::string SaveText(const PlayerDatabase& what);
     static bool StoreSave(platform::FileStore& files, const std::string& fileName, const std::string& text);
 
     // Reads "<fileName>.json"; when that is unreadable, its backup; when neither exists, the legacy

@@ -192,9 +192,13 @@ std::string GameHarness::dataFilePath(std::string_view name) const {
     return dataDir_ + "/" + std::string(name);
 }
 
-std::optional<std::string> GameHarness::readDataFile(std::string_view name) const {
-    // Saves are written by their own thread: what the game saved so far is read, not a save on its way.
+// Saves are written by their own thread: what the game saved so far is read, not a save on its way.
+void GameHarness::waitForWriters() const {
     if (BossManager* root = BossManager::sharedBossManager.get()) root->WaitForSaves();
+}
+
+std::optional<std::string> GameHarness::readDataFile(std::string_view name) const {
+    waitForWriters();
     std::ifstream in(dataFilePath(name), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -208,6 +212,7 @@ void GameHarness::writeDataFile(std::string_view name, std::string_view content)
 }
 
 bool GameHarness::dataFileExists(std::string_view name) const {
+    waitForWriters();
     std::error_code ec;
     return fs::exists(dataFilePath(name), ec);
 }

@@ -83,6 +83,8 @@ class GameHarness {
     bool dataFileExists(std::string_view name) const;
 
   private:
+    void waitForWriters() const;
+
     GameHarnessOptions options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
