@@ -12,6 +12,7 @@
 #include "battle/EnemyPrefab.h"
 #include "battle/EngineParts.h"
 #include "battle/HeroPrefab.h"
+#include "battle/Monster.h"
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
 #include "core/Refs.h"
@@ -37,6 +38,10 @@ using platform::Log;
 using platform::SceneObject;
 using platform::Vec3;
 using namespace engine_parts;
+
+namespace {
+const char* const kBattleMusic = "bgm_battle";
+} // namespace
 
 void Engine::onCreate() {
     setActive(TabMedal, true);
@@ -79,7 +84,19 @@ void Engine::onStart() {
     }
     if (GameServicesHooks* services = GameServicesHooks::shared) services->AuthenticateGameServices();
     startSideJobs();
+    prepareAssets();
     schedule("TimerStart", platform::App::isEditor() ? 0.1f : 0.6f, &Engine::TimerStart);
+}
+
+void Engine::prepareAssets() {
+    // Made in the frame that first shows them, the backgrounds and the music would hold up the start
+    // step for tens of milliseconds and each monster's picture its first appearance for one: this is
+    // the loading frame, before anything is on screen.
+    for (const char* each : kBackgrounds)
+        Misc::GetSprite(each);
+    for (const std::string& each : Monster::EverySpriteName())
+        Misc::GetSprite(each);
+    SoundManager::prepare(kBattleMusic);
 }
 
 void Engine::TimerStart() {
@@ -127,7 +144,7 @@ void Engine::TimerStart() {
     if (NumberManager* numbers = numberManager.get()) numbers->ctr(*this);
     schedule("SpawnNewEnemy", 0.5f, &Engine::SpawnNewEnemy);
     IsPlaying = true;
-    SoundManager::playMusic("bgm_battle");
+    SoundManager::playMusic(kBattleMusic);
     schedule("TimerServicesBanner", 0.5f, &Engine::TimerServicesBanner);
 
     if (!pdb->tutorial_first_cleared) {

@@ -306,6 +306,8 @@ class Engine : public platform::Component, public EngineHooks {
     // ---- Private steps ----
     bool enableStepReady() const { return pdb != nullptr; }
     void enableStep();
+    // Makes the pictures and the music the first seconds and the later stages need.
+    void prepareAssets();
     void killSelectedEnemy(EnemyPrefab& enemy);
     void reactToHit(EnemyPrefab& enemy);
     void dropMedalFlight(platform::SceneObject* target, bool eventPig, platform::Vec3 from);

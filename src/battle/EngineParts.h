@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 
@@ -22,6 +23,11 @@ inline constexpr const char* kTabGuardian = "ButtonTabGuardian";
 inline constexpr const char* kTabEquipment = "ButtonTabEquipment";
 inline constexpr const char* kTabJob = "ButtonTabJob";
 inline constexpr const char* kTabShop = "ButtonTabShop";
+
+// The background of every location, in the order of PlayerDatabase::enumLocation.
+inline constexpr std::array<const char*, 5> kBackgrounds = {"background/forest", "background/old_temple",
+                                                            "background/plains", "background/cold_land",
+                                                            "background/city"};
 
 using values::addSaturated;
 

@@ -7,6 +7,9 @@ namespace {
 
 using Loc = PlayerDatabase::enumLocation;
 
+const char* const kDefaultSprite = "enemy/goblin_placeholder";
+const char* const kChestSprite = "enemy/Treasure_Chest";
+
 const std::vector<ClassMonster> kNone;
 
 const std::vector<ClassMonster> kForest = {
@@ -106,10 +109,20 @@ const std::vector<ClassMonster>& Monster::GetBigBossList(PlayerDatabase::enumLoc
     }
 }
 
+std::vector<std::string> Monster::EverySpriteName() {
+    std::vector<std::string> names{kDefaultSprite, kChestSprite};
+    for (int at = 0; at < static_cast<int>(Loc::EndLocation); ++at)
+        for (const auto* list :
+             {&GetMonsterList(static_cast<Loc>(at)), &GetBigBossList(static_cast<Loc>(at))})
+            for (const ClassMonster& each : *list)
+                names.push_back(each.spriteName);
+    return names;
+}
+
 void Monster::ctr(Engine& engine) {
     PlayerDatabase& pdb = *engine.pdb;
     nama = "Goblin";
-    SpriteName = "enemy/goblin_placeholder";
+    SpriteName = kDefaultSprite;
     isTreasureChest = false;
 
     HP = pdb.getEnemyHP();
@@ -128,7 +141,7 @@ void Monster::ctr(Engine& engine) {
 
     if (isTreasureChest) {
         nama = "Treasure Chest";
-        SpriteName = "enemy/Treasure_Chest";
+        SpriteName = kChestSprite;
     } else {
         const bool bigBoss = isBoss && pdb.playerCurrentStage % 5 == 0;
         const std::vector<ClassMonster>& list =

@@ -33,4 +33,6 @@ class Monster {
     static const std::vector<ClassMonster>& GetMonsterList(PlayerDatabase::enumLocation location);
     // The two big bosses of a location, for bosses of stages 5, 10, 15 ...
     static const std::vector<ClassMonster>& GetBigBossList(PlayerDatabase::enumLocation location);
+    // Every picture a monster of any location can wear, the treasure chest's among them.
+    static std::vector<std::string> EverySpriteName();
 };

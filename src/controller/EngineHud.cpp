@@ -212,31 +212,8 @@ void Engine::RefreshBottomTab() {
 
 void Engine::RefreshBackground() {
     if (!pdb) return;
-    // Every location's picture is made at the first call (start-up): made when the stage changes, a
-    // picture would hold up that frame for milliseconds.
-    for (const char* each : {"background/forest", "background/old_temple", "background/plains",
-                             "background/cold_land", "background/city"})
-        AssetManager::GetSprite(each);
-    const char* picture = nullptr;
-    switch (pdb->playerLocation) {
-    case PlayerDatabase::enumLocation::Forest:
-        picture = "background/forest";
-        break;
-    case PlayerDatabase::enumLocation::OldTemple:
-        picture = "background/old_temple";
-        break;
-    case PlayerDatabase::enumLocation::Plain:
-        picture = "background/plains";
-        break;
-    case PlayerDatabase::enumLocation::ColdLand:
-        picture = "background/cold_land";
-        break;
-    case PlayerDatabase::enumLocation::City:
-        picture = "background/city";
-        break;
-    default:
-        break;
-    }
+    const auto at = static_cast<size_t>(pdb->playerLocation);
+    const char* picture = at < kBackgrounds.size() ? kBackgrounds[at] : nullptr;
     for (const auto& piece : ArrayBackground) {
         SceneObject* object = piece.get();
         if (!object) continue;

@@ -67,6 +67,10 @@ platform::AudioSource* SoundManager::playMusic(const std::string& name) {
     return source;
 }
 
+void SoundManager::prepare(const std::string& name) {
+    if (SoundManager* self = sharedSoundManager.get(); self && !name.empty()) self->clipFor(name);
+}
+
 void SoundManager::setMusicVolume(float volume) {
     SoundManager* self = sharedSoundManager.get();
     if (!self || self->arrayAudioSource.empty()) return;

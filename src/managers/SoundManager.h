@@ -36,6 +36,8 @@ class SoundManager : public platform::Component {
     // Starts the looping music on source 0 (volume 0 while music is off); none for an empty name.
     static platform::AudioSource* playMusic(const std::string& name);
     static void setMusicVolume(float volume);
+    // Loads or makes the clip now, so that its first play does not hold up that frame.
+    static void prepare(const std::string& name);
 
   private:
     platform::AudioClip* clipFor(const std::string& name);
