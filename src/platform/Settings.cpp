@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -21,6 +22,8 @@ SettingsStore::SettingsStore(FileStore* files, LogService* log) : files_(files),
     load();
     settingsChanged();
 }
+
+SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::load() {
     if (!files_ || !files_->readableFile(fileName)) return;
@@ -77,14 +80,22 @@ void SettingsStore::deleteKey(std::string_view key) {
     save();
 }
 
-bool SettingsStore::save() {
-    if (!files_) return true;
+void SettingsStore::save() {
+    if (!files_) return;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : values_)
         doc[k] = v;
-    if (files_->writeAtomic(fileName, doc.dump())) return true;
-    if (log_) log_->write(LogLevel::Error, "cannot save settings: " + files_->lastError());
-    return false;
+    if (!writer_)
+        writer_ = std::make_unique<BackgroundWriter>(
+            [files = files_, log = log_](const std::string& file, const std::string& text) {
+                if (!files->writeAtomic(file, text) && log)
+                    log->write(LogLevel::Error, "cannot save settings: " + files->lastError());
+            });
+    writer_->submit(fileName, doc.dump());
+}
+
+void SettingsStore::flush() {
+    if (writer_) writer_->flush();
 }
 
 namespace {

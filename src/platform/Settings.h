@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,20 +10,25 @@ namespace platform {
 
 class FileStore;
 class LogService;
+template <class Content> class BackgroundWriterOf;
 
 // Integer key-value settings kept in "settings.json" of the data folder, rewritten atomically on every
-// change.
+// change by a writer thread, so a change never waits for the disk; the store's end writes what is
+// still waiting.
 class SettingsStore {
   public:
     // Without files the settings live in memory only.
     SettingsStore(FileStore* files, LogService* log);
+    ~SettingsStore();
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
-    // Writes the file now; false when the write failed (the old file is left as it was).
-    bool save();
+    // Hands the file's new text to the writer; a failed write is logged and leaves the old file as it was.
+    void save();
+    // Waits until every change handed over is on disk.
+    void flush();
 
     static constexpr const char* fileName = "settings.json";
 
@@ -31,6 +37,7 @@ class SettingsStore {
     FileStore* files_;
     LogService* log_;
     std::map<std::string, int, std::less<>> values_;
+    std::unique_ptr<BackgroundWriterOf<std::string>> writer_; // made at the first save
 };
 
 class Settings {

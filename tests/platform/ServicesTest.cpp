@@ -114,6 +114,7 @@ TEST(Settings, IntegersPersistAcrossRunsInASmallJsonFile) {
     EXPECT_TRUE(Settings::hasKey("NumberNotation"));
     Settings::deleteKey("bahasa");
     EXPECT_FALSE(Settings::hasKey("bahasa"));
+    rt.settings().flush();
     EXPECT_EQ(rt.files().readAll(SettingsStore::fileName), R"({"NumberNotation":0})");
 }
 

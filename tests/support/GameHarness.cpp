@@ -192,9 +192,11 @@ std::string GameHarness::dataFilePath(std::string_view name) const {
     return dataDir_ + "/" + std::string(name);
 }
 
-// Saves are written by their own thread: what the game saved so far is read, not a save on its way.
+// Saves and settings are written by threads of their own: what the game wrote so far is read, not a
+// file on its way.
 void GameHarness::waitForWriters() const {
     if (BossManager* root = BossManager::sharedBossManager.get()) root->WaitForSaves();
+    if (runtime_) runtime_->settings().flush();
 }
 
 std::optional<std::string> GameHarness::readDataFile(std::string_view name) const {
