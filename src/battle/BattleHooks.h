@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/double_vintrel.h"
-#include "data/AdsHooks.h"
-#include "data/AnalyticsHooks.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 
 class Engine;
 class Guardian;
@@ -24,8 +24,8 @@ class BattleHooks {
 
     virtual ~BattleHooks() = default;
 
-    // The services moved to their own seams (data/AdsHooks.h, data/GameServicesHooks.h,
-    // data/AnalyticsHooks.h); these forward to them so callers written against this class still work.
+    // The services moved to their own seams (data/hooks/AdsHooks.h, GameServicesHooks.h,
+    // AnalyticsHooks.h); these forward to them so callers written against this class still work.
     static void LinkServices(Engine& engine) {
         if (GameServicesHooks* s = GameServicesHooks::shared) s->LinkServices(engine);
     }

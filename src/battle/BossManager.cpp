@@ -6,7 +6,7 @@
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
 #include "core/TweenManager.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "data/SaveLoad.h"

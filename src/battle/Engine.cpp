@@ -18,7 +18,7 @@
 #include "core/Refs.h"
 #include "data/Achievement.h"
 #include "data/Equipment.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/double_vintrel.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/Skill.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"

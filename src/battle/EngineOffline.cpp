@@ -8,7 +8,7 @@
 #include "battle/EngineParts.h"
 #include "core/Misc.h"
 #include "core/Refs.h"
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

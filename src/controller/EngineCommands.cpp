@@ -10,7 +10,7 @@
 #include "battle/EngineParts.h"
 #include "core/Refs.h"
 #include "data/Achievement.h"
-#include "data/AnalyticsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
 #include "data/Equipment.h"
 #include "data/Guardian.h"
 #include "data/PlayerDatabase.h"

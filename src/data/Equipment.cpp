@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/PlayerDatabase.h"
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 #include "data/Skill.h"
 #include "data/Tuning.h"
 #include "platform/Color.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/NumberFormat.h"
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 
 namespace {
 

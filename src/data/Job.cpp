@@ -1,9 +1,9 @@
 #include "data/Job.h"
 
 #include "core/Values.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/PlayerDatabase.h"
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 #include "core/PowerTable.h"
 #include "data/Guardian.h"
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 

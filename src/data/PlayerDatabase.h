@@ -7,7 +7,7 @@
 #include "core/double_vintrel.h"
 #include "data/Achievement.h"
 #include "data/Costume.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/Equipment.h"
 #include "data/Guardian.h"
 #include "data/ItemMedal.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 
 double_vintrel Tuning::getFormulaGoldFromHP(double_vintrel whatNumber, bool isBoss) {
     double_vintrel gold = whatNumber / double_vintrel(15.0);

@@ -10,7 +10,7 @@
 #include "core/Refs.h"
 #include "core/NumberFormat.h"
 #include "core/Values.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "events/PrefabRewardChristmasEvent.h"
 #include "events/PrefabToysChristmasEvent.h"

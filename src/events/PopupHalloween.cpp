@@ -1,7 +1,7 @@
 #include "events/PopupHalloween.h"
 
 #include "battle/Engine.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "core/ExtensionMethod.h"
 #include "core/Misc.h"
 #include "core/Refs.h"

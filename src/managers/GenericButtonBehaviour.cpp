@@ -1,7 +1,7 @@
 #include "managers/GenericButtonBehaviour.h"
 #include <algorithm>
 #include "core/ExtensionMethod.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

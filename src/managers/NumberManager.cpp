@@ -3,7 +3,7 @@
 #include "core/FloatingText.h"
 #include "core/NumberIcon.h"
 #include "core/TweenManager.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/Random.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/AdsHooks.h"
-#include "data/AnalyticsHooks.h"
-#include "data/GameServicesHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
+#include "data/hooks/GameServicesHooks.h"
+#include "data/hooks/HookScope.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/clients/ServiceClients.h"

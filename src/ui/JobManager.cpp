@@ -4,7 +4,7 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

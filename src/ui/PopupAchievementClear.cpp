@@ -7,7 +7,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/Refs.h"
 #include "data/Achievement.h"
-#include "data/AnalyticsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/AdsHooks.h"
-#include "data/AnalyticsHooks.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 
 class PlayerDatabase;
 
@@ -14,8 +14,8 @@ class PopupHooks {
 
     virtual ~PopupHooks() = default;
 
-    // The services moved to their own seams (data/AdsHooks.h, data/GameServicesHooks.h,
-    // data/AnalyticsHooks.h); these forward to them so callers written against this class still work.
+    // The services moved to their own seams (data/hooks/AdsHooks.h, GameServicesHooks.h,
+    // AnalyticsHooks.h); these forward to them so callers written against this class still work.
     static void ShowBannerAds() { AdsHooks::banner(true); }
     static void HideBannerAds() { AdsHooks::banner(false); }
     static void ShowRewardAds(const std::string& tag) { AdsHooks::show(tag); }

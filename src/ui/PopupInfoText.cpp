@@ -7,7 +7,7 @@
 #include "core/Misc.h"
 #include "core/NumberFormat.h"
 #include "core/Values.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

@@ -8,7 +8,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/Refs.h"
 #include "core/Values.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"

@@ -5,7 +5,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/NumberFormat.h"
 #include "core/Refs.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

@@ -14,7 +14,7 @@
 #include "managers/NumberManager.h"
 #include "managers/SoundManager.h"
 #include "data/Medal.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

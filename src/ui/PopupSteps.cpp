@@ -4,7 +4,7 @@
 
 #include "battle/Engine.h"
 #include "core/ExtensionMethod.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "platform/Input.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"

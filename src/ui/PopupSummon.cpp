@@ -7,7 +7,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/Refs.h"
 #include "managers/SoundManager.h"
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/Image.h"

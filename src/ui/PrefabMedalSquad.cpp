@@ -8,7 +8,7 @@
 #include "managers/NumberManager.h"
 #include "managers/ParticleManager.h"
 #include "managers/SoundManager.h"
-#include "data/AdsHooks.h"
+#include "data/hooks/AdsHooks.h"
 #include "data/Medal.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"

@@ -4,7 +4,7 @@
 #include "core/Refs.h"
 #include "core/Misc.h"
 #include "managers/SoundManager.h"
-#include "data/AnalyticsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "data/Tuning.h"
 #include "localization/LanguageManager.h"

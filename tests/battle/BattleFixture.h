@@ -10,7 +10,7 @@
 #include "battle/EnemyPrefab.h"
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
-#include "data/HookScope.h"
+#include "data/hooks/HookScope.h"
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"

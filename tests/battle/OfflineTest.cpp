@@ -3,8 +3,8 @@
 
 #include "battle/BattleFixture.h"
 #include "core/Misc.h"
-#include "data/HookScope.h"
-#include "data/JobHooks.h"
+#include "data/hooks/HookScope.h"
+#include "data/hooks/JobHooks.h"
 
 namespace {
 

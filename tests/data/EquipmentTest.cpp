@@ -7,10 +7,10 @@
 
 #include "data/Equipment.h"
 #include "data/FakeWords.h"
-#include "data/GameServicesHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/GameServicesHooks.h"
+#include "data/hooks/HookScope.h"
 #include "data/MedalKinds.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Color.h"
 #include "platform/Random.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/HookScope.h"
-#include "data/ServiceHooks.h"
+#include "data/hooks/HookScope.h"
+#include "data/hooks/ServiceHooks.h"
 
 // A stand-in for the active language while a test runs: answers from a small table, records
 // every key asked for, and uninstalls itself at the end of the test.

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include "data/HookScope.h"
-#include "data/JobHooks.h"
+#include "data/hooks/HookScope.h"
+#include "data/hooks/JobHooks.h"
 #include "data/Medal.h"
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"

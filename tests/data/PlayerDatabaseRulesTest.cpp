@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "data/EngineHooks.h"
-#include "data/GameServicesHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/EngineHooks.h"
+#include "data/hooks/GameServicesHooks.h"
+#include "data/hooks/HookScope.h"
 #include "data/FakeWords.h"
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "data/SaveLoad.h"

@@ -4,8 +4,8 @@
 
 #include "battle/ControllerFixture.h"
 #include "core/Misc.h"
-#include "data/AdsHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/HookScope.h"
 #include "events/HalloweenManager.h"
 #include "events/PopupHalloween.h"
 #include "events/PrefabHalloweenReward.h"

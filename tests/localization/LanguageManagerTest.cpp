@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 #include "localization/LanguageManager.h"
 #include "localization/TextLanguageTranslator.h"
 #include "localization/_LanguageParent.h"

@@ -5,7 +5,7 @@
 #include "core/ToolkitFixture.h"
 #include "managers/ClickableGenericButton.h"
 #include "managers/GenericButtonBehaviour.h"
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 
 using platform::SceneObject;
 using platform::Vec2;

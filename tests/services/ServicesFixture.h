@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
-#include "data/AdsHooks.h"
-#include "data/AnalyticsHooks.h"
-#include "data/GameServicesHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
+#include "data/hooks/GameServicesHooks.h"
+#include "data/hooks/HookScope.h"
 #include "platform/clients/LocalAdClient.h"
 #include "platform/clients/LocalGameServicesClient.h"
 #include "services/ServicesManager.h"

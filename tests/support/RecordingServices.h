@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "data/AdsHooks.h"
-#include "data/AnalyticsHooks.h"
-#include "data/GameServicesHooks.h"
-#include "data/HookScope.h"
+#include "data/hooks/AdsHooks.h"
+#include "data/hooks/AnalyticsHooks.h"
+#include "data/hooks/GameServicesHooks.h"
+#include "data/hooks/HookScope.h"
 
 // Stands in for the ad, game-services and analytics clients while it lives: records every request,
 // answers whether an ad is ready from `adReady`, and puts back the services installed before it.

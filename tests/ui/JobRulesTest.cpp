@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 #include "data/Job.h"
 #include "data/PlayerDatabase.h"
 #include "platform/Random.h"

@@ -5,7 +5,7 @@
 
 #include "battle/ButtonSkill.h"
 #include "core/Misc.h"
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 #include "data/MedalKinds.h"
 #include "localization/LanguageManager.h"
 #include "platform/Color.h"

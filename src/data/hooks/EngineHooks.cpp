@@ -1,4 +1,4 @@
-#include "data/EngineHooks.h"
+#include "data/hooks/EngineHooks.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "data/ServiceHooks.h"
+#include "data/hooks/ServiceHooks.h"
 #include "localization/LanguageManager.h"
 
 ServiceHooks* ServiceHooks::shared = nullptr;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/GameServicesHooks.h"
+#include "data/hooks/GameServicesHooks.h"
 
 // The text lookup as the game rules see it. The language manager answers until a test installs its
 // own words in `shared`.

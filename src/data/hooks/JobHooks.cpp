@@ -1,4 +1,4 @@
-#include "data/JobHooks.h"
+#include "data/hooks/JobHooks.h"
 
 JobHooks* JobHooks::shared = nullptr;
 
