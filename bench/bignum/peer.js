@@ -27,7 +27,9 @@ function measure(fn, perCall) {
 
 const peer = {};
 const jobs = [];
+const rowGoals = {}; // a category's own goal for an operation, where its shape sets one
 for (const c of spec.categories) {
+  for (const [op, goal] of Object.entries(c.goals || {})) rowGoals[op + '/' + c.name] = goal;
   const a = c.pairs.map(p => Decimal.fromMantissaExponent(p[0][0], p[0][1]));
   const b = c.pairs.map(p => Decimal.fromMantissaExponent(p[1][0], p[1][1]));
   const n = a.length;
@@ -75,13 +77,13 @@ const fmt = x => (x === undefined ? '-' : (x / 1e6).toFixed(1) + 'M');
 const rows = [['operation', 'C++ ops/s', 'peer ops/s', 'C++ / peer', 'goal', '']];
 const short = [];
 for (const name of Object.keys(peer)) {
-  const op = name.split('/')[0];
+  const goal = rowGoals[name] !== undefined ? rowGoals[name] : goals[name.split('/')[0]];
   const mine = ours[name];
   const ratio = mine === undefined ? undefined : mine / peer[name];
-  const missed = ratio !== undefined && goals[op] && ratio < goals[op];
+  const missed = ratio !== undefined && goal && ratio < goal;
   if (missed) short.push(name);
   rows.push([name, fmt(mine), fmt(peer[name]), ratio === undefined ? '-' : ratio.toFixed(1) + 'x',
-             goals[op] ? '>= ' + goals[op] + 'x' : '', missed ? 'short' : '']);
+             goal ? '>= ' + goal + 'x' : '', missed ? 'short' : '']);
 }
 const widths = rows[0].map((_, i) => Math.max(...rows.map(r => r[i].length)));
 console.log('\nBig numbers: this game (C++) against break_infinity.js ' +
