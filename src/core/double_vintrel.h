@@ -220,6 +220,34 @@ inline double_vintrel settleNormal(double v, int64_t zc) {
     return r;
 }
 
+// Operands whose exponents lie 1 to 24 units apart, the leader's mantissa too short to put it 9
+// groups ahead whatever the other's: the sum is the aligned one, and no group count need be read.
+// leadSpan[d] holds how far above the bits of 1 a leader's mantissa may lie at a lead of d (its
+// groups at most (24 - d) / 3, and never above 1e9); none qualifies where d is no multiple of 3.
+// A positive double's bits grow with its value, so each mantissa's range is one unsigned
+// comparison (negative values and NaN fall outside it).
+inline constexpr std::array<uint64_t, 25> leadSpan = [] {
+    std::array<uint64_t, 25> t{};
+    constexpr uint64_t one = std::bit_cast<uint64_t>(1.0);
+    const double steps[4] = {roundsToDigits[2], roundsToDigits[4], roundsToDigits[6], roundsToDigits[9]};
+    for (int d = 3; d <= 24; d += 3) {
+        const int groups = (24 - d) / 3;
+        t[d] = groups >= 4 ? std::bit_cast<uint64_t>(1e9) + 1 - one
+                           : std::bit_cast<uint64_t>(steps[groups]) - one;
+    }
+    return t;
+}();
+// The other operand has a mantissa of 1 to 1e9 and an exponent of a normal pair, so the leader's
+// exponent is the other's plus d (at most 2147483616), and the aligned sum, below 1e27, settles by
+// at most three divisions.
+inline bool shortLead(const double_vintrel& leader, const double_vintrel& other, uint32_t d) {
+    constexpr uint64_t one = std::bit_cast<uint64_t>(1.0), span = std::bit_cast<uint64_t>(1e9) - one;
+    constexpr uint32_t inverse3 = 0xAAAAAAABu, largest = (2147483646u - 54u) / 3u;
+    return (std::bit_cast<uint64_t>(leader._Value) - one < leadSpan[d]) &
+           (std::bit_cast<uint64_t>(other._Value) - one <= span) &
+           (static_cast<uint32_t>(other._ZeroCount) * inverse3 <= largest);
+}
+
 // Zero (as a running total starts) plus a normalized value v: the group counts are 0 and v's, so
 // v comes back as it is from 9 groups on, else aligned to exponent 0 and normalized again.
 inline bool isZero(const double_vintrel& x) {
@@ -262,21 +290,35 @@ inline double differenceSign(const double_vintrel& a, const double_vintrel& b) {
 
 } // namespace double_vintrel_detail
 
-inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
+// Always inline: sums run in the game's busiest loops, and past the compiler's size budget this
+// would become a call.
+[[gnu::always_inline]] inline double_vintrel operator+(const double_vintrel& a, const double_vintrel& b) {
     using namespace double_vintrel_detail;
-    if (normalPair(a, b)) {
-        // More than 8 groups apart the larger operand is the sum: from 39 units apart always (the
-        // mantissas' groups differ by at most 4), else as the group counts say.
-        const int32_t d = a._ZeroCount - b._ZeroCount;
-        if (d == 0) return settleNormal(a._Value + b._Value, a._ZeroCount);
-        if (d > 36) return a;
-        if (d < -36) return b;
-        const int64_t g3 = groupDistance3(a, b, d);
-        if (g3 > 24) return a;
-        if (g3 < -24) return b;
-        // At most 36 units apart: the aligned sum is finite and at most 1e45, normalization only divides.
-        if (d > 0) return settleNormal(a._Value * alignFactor[d] + b._Value, b._ZeroCount);
-        return settleNormal(a._Value + b._Value * alignFactor[-d], a._ZeroCount);
+    // The exponents' difference modulo 2^32: the true one for the exponents shortLead lets through.
+    const uint32_t lead = static_cast<uint32_t>(a._ZeroCount) - static_cast<uint32_t>(b._ZeroCount);
+    if (lead == 0) {
+        if (normalPair(a, b)) return settleNormal(a._Value + b._Value, a._ZeroCount);
+    } else {
+        if (lead - 1 < 24) {
+            if (shortLead(a, b, lead))
+                return settleNormal(a._Value * alignFactor[lead] + b._Value, b._ZeroCount);
+        } else if (-lead - 1 < 24) {
+            if (shortLead(b, a, -lead))
+                return settleNormal(a._Value + b._Value * alignFactor[-lead], a._ZeroCount);
+        }
+        if (normalPair(a, b)) {
+            // More than 8 groups apart the larger operand is the sum: from 39 units apart always (the
+            // mantissas' groups differ by at most 4), else as the group counts say.
+            const int32_t d = a._ZeroCount - b._ZeroCount;
+            if (d > 36) return a;
+            if (d < -36) return b;
+            const int64_t g3 = groupDistance3(a, b, d);
+            if (g3 > 24) return a;
+            if (g3 < -24) return b;
+            // At most 36 units apart: the aligned sum is finite and at most 1e45, normalization only divides.
+            if (d > 0) return settleNormal(a._Value * alignFactor[d] + b._Value, b._ZeroCount);
+            return settleNormal(a._Value + b._Value * alignFactor[-d], a._ZeroCount);
+        }
     }
     if (isZero(a) && normalPair(b, b)) return zeroPlus(b);
     if (isZero(b) && normalPair(a, a)) return zeroPlus(a);

@@ -220,10 +220,35 @@ class Operands {
             return double_vintrel(0);
         }
     }
-    // A pair of one set, or a value and one near it (a twin, 3 to 45 units apart, or mixed sets), or
-    // zero and a value.
+    // Two values 18 or 21 units apart, the leader's mantissa below 1000 (whole, a half, any, or just
+    // under the 999.5 where its text gains a group), either way round; now and then at the largest
+    // exponents, where the leader's leaves the range of a normal pair.
+    std::pair<double_vintrel, double_vintrel> nearPair() {
+        double lead;
+        switch (upTo(3)) {
+        case 0:
+            lead = 1 + upTo(998);
+            break;
+        case 1:
+            lead = 1.5 + upTo(997);
+            break;
+        case 2:
+            lead = 1 + 999 * unit();
+            break;
+        default:
+            lead = 999.5;
+            for (int k = upTo(6); k > 0; --k)
+                lead = std::nextafter(lead, 0.0);
+        }
+        const int32_t z = upTo(7) == 0 ? 2147483592 + 3 * (upTo(8) - 4) : 3 * upTo(30);
+        const double_vintrel other = raw(mantissa(), z);
+        const double_vintrel leader = raw(lead, z + 3 * (6 + upTo(1)));
+        return upTo(1) ? std::pair{leader, other} : std::pair{other, leader};
+    }
+    // A pair of one set, or a value and one near it (a twin, 3 to 45 units apart, a small leader 18 or
+    // 21 units ahead, or mixed sets), or zero and a value.
     std::pair<double_vintrel, double_vintrel> pair() {
-        switch (upTo(8)) {
+        switch (upTo(9)) {
         case 0:
             return {small(), small()};
         case 1:
@@ -246,6 +271,8 @@ class Operands {
             const double_vintrel v = normal(10);
             return upTo(1) ? std::pair{double_vintrel(0), v} : std::pair{v, double_vintrel(0)};
         }
+        case 7:
+            return nearPair();
         default:
             return {any(), any()};
         }
@@ -257,7 +284,7 @@ class Operands {
 
 TEST(BigNumberFrozenRules, SumsDifferencesAndComparisonsGiveTheSameBits) {
     Operands draw(14);
-    for (int i = 0; i < 150000; ++i) {
+    for (int i = 0; i < 170000; ++i) {
         const auto [a, b] = draw.pair();
         const frozen::Big fa = of(a), fb = of(b);
         ASSERT_TRUE(same(a + b, frozen::add(fa, fb))) << show(fa) << " + " << show(fb);
@@ -271,9 +298,34 @@ TEST(BigNumberFrozenRules, SumsDifferencesAndComparisonsGiveTheSameBits) {
     }
 }
 
+TEST(BigNumberFrozenRules, SumsWithTheLeaderAtAGroupEdgeGiveTheSameBits) {
+    // Up to 27 units apart, the leading mantissa a few steps either side of each place where its text
+    // gains a group (its 15-digit text rounds up from 3 to 4 steps below the half), and of 1 and 1e9,
+    // against others of every range and exponents at both ends: where the group counts stop aligning
+    // the sum is exactly what a wrong bound would change.
+    const double edges[] = {1.0, 99.5, 9999.5, 999999.5, 999999999.5, 1e9};
+    const double others[] = {1.0, 99.49999999999, 99.5, 12345.678, 1e9, 0.5, -3.0, 0.0};
+    const int32_t exponents[] = {0, 30, 2147483592 - 24, 2147483592, 2147483595};
+    for (int32_t lead = 1; lead <= 27; ++lead)
+        for (double edge : edges)
+            for (int k = -6; k <= 3; ++k) {
+                double m = edge;
+                for (int s = k; s != 0; s += s > 0 ? -1 : 1)
+                    m = std::nextafter(m, s > 0 ? kInf : 0.0);
+                for (double o : others)
+                    for (int32_t z : exponents) {
+                        const double_vintrel a = raw(m, z + lead), b = raw(o, z);
+                        ASSERT_TRUE(same(a + b, frozen::add(of(a), of(b))))
+                            << show(of(a)) << " + " << show(of(b));
+                        ASSERT_TRUE(same(b + a, frozen::add(of(b), of(a))))
+                            << show(of(b)) << " + " << show(of(a));
+                    }
+            }
+}
+
 TEST(BigNumberFrozenRules, ProductsQuotientsAndBuildingGiveTheSameBits) {
     Operands draw(15);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 56000; ++i) {
         const auto [a, b] = draw.pair();
         const frozen::Big fa = of(a), fb = of(b);
         ASSERT_TRUE(same(a * b, frozen::mul(fa, fb))) << show(fa) << " * " << show(fb);
@@ -291,7 +343,7 @@ TEST(BigNumberFrozenRules, TheGoldLoopGivesTheSameBits) {
     // Rewards come in, and what they buy is paid once the gold reaches it: long chains of the three
     // operations, where one differing bit would carry on.
     Operands draw(16);
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < 225; ++run) {
         double_vintrel gold;
         frozen::Big want{0, 0};
         for (int i = 0; i < 200; ++i) {
