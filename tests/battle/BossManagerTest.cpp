@@ -18,6 +18,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "support/GameHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -25,27 +26,19 @@ namespace {
 
 class RootObject : public ::testing::Test {
   protected:
-    fs::path data;
+    TempDir folder;
+    fs::path data{folder.path()};
     std::unique_ptr<platform::Runtime> runtime;
 
     void SetUp() override {
-        data = fs::temp_directory_path() / ("tessarine-root-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
-        platform::RuntimeOptions o;
-        o.dataDir = data.string();
-        o.logToStderr = false;
-        o.captureLog = true;
-        o.clockStart = platform::DateTime::parse("2017-01-02 00:10:30"); // game clock minute 1450
-        runtime = std::make_unique<platform::Runtime>(o);
+        // game clock minute 1450
+        runtime =
+            std::make_unique<platform::Runtime>(quietRuntimeOptions(data.string(), "2017-01-02 00:10:30"));
         runtime->registerScene("Scenes/SceneGame", buildSceneGame);
     }
     void TearDown() override {
         runtime.reset();
         Tuning::DisableSaveGame = false;
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
 
     BossManager* startGame() {

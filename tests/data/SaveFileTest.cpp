@@ -19,6 +19,7 @@
 #include "data/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "support/GameHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -27,28 +28,17 @@ namespace {
 // A runtime on a fresh data folder "<tmp>/data", so the legacy save sits at "<tmp>/dataPlayerVN_1".
 class SaveFolder : public ::testing::Test {
   protected:
-    fs::path base;
-    fs::path data;
+    TempDir folder;
+    fs::path base{folder.path()};
+    fs::path data{base / "data"};
     std::unique_ptr<platform::Runtime> runtime;
 
     void SetUp() override {
-        base = fs::temp_directory_path() / ("tessarine-save-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
-        data = base / "data";
         fs::create_directories(data);
-        platform::RuntimeOptions o;
-        o.dataDir = data.string();
-        o.logToStderr = false;
-        o.captureLog = true;
-        o.clockStart = platform::DateTime::parse("2026-12-29 10:20:30");
-        runtime = std::make_unique<platform::Runtime>(o);
+        runtime =
+            std::make_unique<platform::Runtime>(quietRuntimeOptions(data.string(), "2026-12-29 10:20:30"));
     }
-    void TearDown() override {
-        runtime.reset();
-        std::error_code ec;
-        fs::remove_all(base, ec);
-    }
+    void TearDown() override { runtime.reset(); }
 
     fs::path file(const std::string& name) const { return data / name; }
     fs::path legacy() const { return base / "dataPlayerVN_1"; }

@@ -12,6 +12,7 @@
 #include "data/SaveWriter.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "support/GameHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -19,25 +20,14 @@ namespace {
 
 class WriterFolder : public ::testing::Test {
   protected:
-    fs::path data;
+    TempDir folder;
+    fs::path data{folder.path()};
     std::unique_ptr<platform::Runtime> runtime;
 
     void SetUp() override {
-        data = fs::temp_directory_path() / ("tessarine-writer-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
-        platform::RuntimeOptions o;
-        o.dataDir = data.string();
-        o.logToStderr = false;
-        o.captureLog = true;
-        runtime = std::make_unique<platform::Runtime>(o);
+        runtime = std::make_unique<platform::Runtime>(quietRuntimeOptions(data.string()));
     }
-    void TearDown() override {
-        runtime.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
+    void TearDown() override { runtime.reset(); }
     std::string read(const std::string& name) const {
         std::ifstream f(data / name, std::ios::binary);
         std::stringstream ss;

@@ -38,6 +38,15 @@ std::string shellQuote(const std::string& s) {
 }
 } // namespace
 
+platform::RuntimeOptions quietRuntimeOptions(const std::string& dataDir, std::string_view clock) {
+    platform::RuntimeOptions o;
+    o.dataDir = dataDir;
+    o.logToStderr = false;
+    o.captureLog = true;
+    if (!clock.empty()) o.clockStart = platform::DateTime::parse(std::string(clock));
+    return o;
+}
+
 TempDir::TempDir() : path_(makeTempDir()) {}
 TempDir::~TempDir() {
     std::error_code ec;

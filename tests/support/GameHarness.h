@@ -20,8 +20,8 @@ struct GameHarnessOptions {
     uint64_t seed = 12345;
     platform::SystemLanguage language = platform::SystemLanguage::English;
     std::optional<platform::SystemLanguage> forcedLanguage; // as --language gives it
-    bool echoLog = false; // also print the game's log on standard error
-    std::string dataDir;  // empty: a fresh temporary folder, removed at the end
+    bool echoLog = false;                                   // also print the game's log on standard error
+    std::string dataDir; // empty: a fresh temporary folder, removed at the end
     std::string scene = "Scenes/SceneGame";
     // Makes the outside clients each time the game's services start; empty: the clients of this machine
     // on the data folder, as the program uses.
@@ -99,6 +99,10 @@ struct ProgramResult {
     std::string output;
 };
 ProgramResult runTessarine(const std::vector<std::string>& args);
+
+// Options of a runtime on `dataDir` whose log the test reads (`platform::Log::lines()`) instead of
+// the terminal; `clock`, when given, is the device clock at start.
+platform::RuntimeOptions quietRuntimeOptions(const std::string& dataDir, std::string_view clock = {});
 
 // A fresh temporary folder, removed when the object goes.
 class TempDir {
