@@ -27,6 +27,34 @@ namespace {
 const Color kTrack{0.06f, 0.06f, 0.1f, 1};
 const Color kKnob{0.2f, 0.5f, 0.25f, 1};
 const Color kClear{1, 1, 1, 0};
+
+// Marks a corner button, so a centred label made after it still keeps clear of it.
+class CornerMark : public platform::Component {};
+
+constexpr float kCornerGap = 6; // between a corner button and the words beside it
+
+// A centred label in the same row as a corner button is narrowed about its centre to end `kCornerGap`
+// before the corner, so its words never run under the button; best fit then draws them smaller.
+void keepClear(SceneObject* label, const SceneObject* corner) {
+    auto* text = label->getComponent<platform::Text>();
+    auto* rect = label->getComponent<platform::RectTransform>();
+    const auto* cornerRect = corner->getComponent<platform::RectTransform>();
+    if (!text || !rect || !cornerRect || label->getComponent<GenericButtonBehaviour>()) return;
+    const int column = static_cast<int>(text->alignment) % 3;
+    if (column != 1) return; // only centred words keep their place when their box narrows about its centre
+    const Vec3 at = label->localPosition(), cornerAt = corner->localPosition();
+    const Vec2 size = rect->size, cornerSize = cornerRect->size;
+    const float bottom = at.y - rect->pivot.y * size.y;
+    const float cornerBottom = cornerAt.y - cornerRect->pivot.y * cornerSize.y;
+    if (bottom >= cornerBottom + cornerSize.y || cornerBottom >= bottom + size.y) return; // another row
+    const float centre = at.x + (0.5f - rect->pivot.x) * size.x;
+    const float cornerLeft = cornerAt.x - cornerRect->pivot.x * cornerSize.x;
+    const float room = cornerLeft + cornerSize.x / 2 > centre ? cornerLeft - kCornerGap - centre
+                                                              : centre - (cornerLeft + cornerSize.x) - kCornerGap;
+    if (room <= 0 || 2 * room >= size.x) return; // the corner is inside the words' box, or clear of it
+    rect->size.x = 2 * room;
+    label->setLocalPosition({centre - (0.5f - rect->pivot.x) * rect->size.x, at.y, at.z});
+}
 } // namespace
 
 SceneObject* node(const char* name, SceneObject* parent, Vec3 at) {
@@ -76,6 +104,10 @@ platform::Text* label(const char* name, SceneObject* parent, const Words& words)
                                     .outline = words.outline});
     t->text = words.key ? std::string(words.key) : words.text;
     if (words.key) o->addComponent<TextLanguageTranslator>()->TextKeyword = words.key;
+    if (parent)
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (const SceneObject* sibling = parent->getChild(i); sibling->getComponent<CornerMark>())
+                keepClear(o, sibling);
     return t;
 }
 
@@ -116,13 +148,18 @@ Captioned button(const char* name, SceneObject* parent, const Press& press, cons
 
 SceneObject* corner(const char* name, SceneObject* parent, const Corner& corner) {
     const bool closes = std::string_view(corner.sign) == "X";
-    return button(name, parent,
-                  {.at = corner.at,
-                   .size = corner.size,
-                   .color = corner.color.value_or(closes ? Color{0.72f, 0.3f, 0.36f, 1} : kButton),
-                   .owner = corner.owner},
-                  {.fontSize = corner.fontSize, .text = corner.sign, .inset = {8, 4}})
-        .button;
+    SceneObject* o = button(name, parent,
+                            {.at = corner.at,
+                             .size = corner.size,
+                             .color = corner.color.value_or(closes ? Color{0.72f, 0.3f, 0.36f, 1} : kButton),
+                             .owner = corner.owner},
+                            {.fontSize = corner.fontSize, .text = corner.sign, .inset = {8, 4}})
+                         .button;
+    o->addComponent<CornerMark>();
+    if (parent)
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (SceneObject* sibling = parent->getChild(i); sibling != o) keepClear(sibling, o);
+    return o;
 }
 
 SceneObject* panel(const char* name, SceneObject* parent, const Box& box) {

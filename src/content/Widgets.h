@@ -100,6 +100,7 @@ struct Words {
     platform::Vec2 pivot{0.5f, 0.5f};
 };
 // A label: a UI object with a text. With a key its text starts as the key and is looked up once shown.
+// Centred in the row of a corner button beside it, it is narrowed to keep clear of it (see `corner`).
 platform::Text* label(const char* name, platform::SceneObject* parent, const Words& words);
 
 struct Press {
@@ -147,7 +148,8 @@ struct Corner {
     std::optional<platform::Color> color{}; // by default red to close, the button green to help
     int fontSize = 22;
 };
-// A small square button in a popup's corner that carries a sign instead of words.
+// A small square button in a popup's corner that carries a sign instead of words. A centred label in
+// its row, made before or after it (a popup's title), is narrowed about its centre to end short of it.
 platform::SceneObject* corner(const char* name, platform::SceneObject* parent, const Corner& corner);
 
 // A popup body: a light edge around a dark panel, both catching taps.

@@ -29,11 +29,9 @@ const Color kClear{1, 1, 1, 0};
 
 SceneObject* closeButton(const char* name, SceneObject* parent, Vec3 position,
                          ClickableGenericButton* owner) {
-    return kit::button(
-               name, parent,
-               {.at = position, .size = {52, 52}, .color = Color{0.75f, 0.22f, 0.2f, 1}, .owner = owner},
-               {.fontSize = 28, .text = "X", .wrap = true})
-        .button;
+    return kit::corner(
+        name, parent,
+        {.at = position, .owner = owner, .size = {52, 52}, .color = Color{0.75f, 0.22f, 0.2f, 1}, .fontSize = 28});
 }
 
 struct Row {
