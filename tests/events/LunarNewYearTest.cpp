@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/ControllerFixture.h"
 #include "data/MedalKinds.h"
 #include "events/LunarNewYearManager.h"
 #include "platform/Image.h"
+#include "platform/ui/DrawList.h"
 
 namespace {
 
@@ -49,6 +52,35 @@ TEST_F(LunarNewYearTest, TheDecorationShowsInItsDaysOnly) {
         EXPECT_EQ(m->HolderLunarDecoration->activeSelf(), c.shows) << c.date;
         EXPECT_TRUE(g->logContains("constructor LunarNewYear manager"));
     }
+}
+
+TEST_F(LunarNewYearTest, TheDecorationHangsBehindTheBattleAndOverItsBackground) {
+    bootOn("2019-01-29 10:00:00");
+    const auto under = [](const platform::SceneObject* o, const platform::SceneObject* holder) {
+        for (; o; o = o->parent())
+            if (o == holder) return true;
+        return false;
+    };
+    const std::vector<platform::DrawItem> items = platform::DrawList::build(g->runtime());
+    size_t first = items.size(), last = 0, backgrounds = 0, figures = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const platform::SceneObject* o = items[i].object;
+        if (under(o, m->HolderLunarDecoration.get())) {
+            first = std::min(first, i);
+            last = i;
+        } else if (o->name.rfind("Background_", 0) == 0) {
+            backgrounds = i;
+        } else if (o == engine->Hero->gameObject() || o->name.rfind("EnemyPrefab_", 0) == 0 ||
+                   o->name == "Shadow") {
+            figures = std::min(figures, i);
+        }
+    }
+    ASSERT_LT(first, items.size()) << "the decoration is drawn";
+    EXPECT_GT(first, backgrounds) << "over the background";
+    EXPECT_LT(last, figures) << "behind the heroine, the monsters and their shadows";
+    ASSERT_TRUE(g->tap("PrefabGlowLantern_2"));
+    EXPECT_GT(g->find("PrefabGlowLantern_2")->getComponent<platform::Image>()->color.a, 0.0f)
+        << "the lanterns still light up under a tap";
 }
 
 TEST_F(LunarNewYearTest, TheOrnamentsSwingBackOncePerDashAndReturnAtItsEnd) {

@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 using namespace kit::names;
@@ -29,6 +30,8 @@ const Color kCell{0.24f, 0.22f, 0.32f, 1};
 const Color kOpaque{0.13f, 0.12f, 0.19f, 1};
 const Color kHelp{0.27f, 0.45f, 0.8f, 1};
 const Color kClose{0.75f, 0.22f, 0.2f, 1};
+// In the battle field's "Game" layer: its background lies at -100, its figures and shadows from 4 up.
+constexpr int kDecorationOrder = -50;
 
 // ---- December workshop ----
 
@@ -308,6 +311,11 @@ void buildEventDecoration(Engine* engine, SceneObject* canvas) {
     m->engine = engine;
     SceneObject* holder = kit::rect("HolderLunarDecoration", canvas, {.size = {540, 960}});
     m->HolderLunarDecoration = holder;
+    // Hung in the scenery: over the background, behind the heroine, the monsters and their shadows.
+    auto* behind = holder->addComponent<platform::Canvas>();
+    behind->followCamera = false;
+    behind->sortingLayer = "Game";
+    behind->sortingOrder = kDecorationOrder;
     // Hung by their tops, so they swing about the string.
     m->LunarDecoration_1 =
         kit::image(
@@ -321,7 +329,8 @@ void buildEventDecoration(Engine* engine, SceneObject* canvas) {
             ->gameObject();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "PrefabGlowLantern_" + std::to_string(i + 1);
-        const Vec3 at{-60.0f + 60.0f * static_cast<float>(i), i == 1 ? 180.0f : 196.0f, 0};
+        // Right of the monster in front of the heroine, so they show between the figures and the scenery.
+        const Vec3 at{120.0f + 50.0f * static_cast<float>(i), i == 1 ? 180.0f : 196.0f, 0};
         kit::image("Lantern", holder, {.at = at, .size = {44, 60}, .sprite = "UI/lunar_lantern"});
         platform::Image* glow =
             kit::image(name.c_str(), holder,
