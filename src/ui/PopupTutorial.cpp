@@ -1,6 +1,7 @@
 #include "ui/PopupTutorial.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
@@ -9,12 +10,15 @@
 #include "data/MedalKinds.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/ui/Canvas.h"
 #include "ui/MedalPrefab.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupMedalInfo.h"
@@ -149,7 +153,94 @@ void PopupTutorial::onStart() {
 }
 
 void PopupTutorial::onUpdate() {
+    if (thereTutorial) {
+        const bool covered = popupOver(false) != nullptr;
+        if (covered && !waiting) hold();
+        if (!covered && waiting) appear();
+    }
     if (canClick && PopupSteps::PointerReleased()) tapStep();
+}
+
+namespace {
+
+// Takes taps: it or one of its children or grandchildren is a picture that catches them, as a popup's
+// panel does (the toast and the highlight catch none).
+bool catchesTaps(const SceneObject& o, int depth) {
+    if (!o.activeInHierarchy()) return false;
+    if (const auto* image = o.getComponent<platform::Image>(); image && image->raycastTarget) return true;
+    if (depth == 0) return false;
+    for (int i = 0; i < o.childCount(); ++i)
+        if (catchesTaps(*o.getChild(i), depth - 1)) return true;
+    return false;
+}
+
+int drawOrderOf(const SceneObject& o) {
+    const auto* canvas = o.getComponent<platform::Canvas>();
+    return canvas && !canvas->followCamera ? canvas->sortingOrder : 0;
+}
+
+// The popups draw in canvases of their own, at most three levels under the scene's root canvas.
+const SceneObject* findPopupOver(const SceneObject& o, int depth, const SceneObject& bubble, int order,
+                                 const SceneObject* highlight) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (&o != &bubble && &o != highlight) {
+        const auto* canvas = o.getComponent<platform::Canvas>();
+        if (canvas && !canvas->followCamera && canvas->sortingLayer == "UI" && canvas->sortingOrder > order &&
+            catchesTaps(o, 2))
+            return &o;
+    }
+    if (depth == 0 || &o == &bubble) return nullptr;
+    for (int i = 0; i < o.childCount(); ++i)
+        if (const SceneObject* found = findPopupOver(*o.getChild(i), depth - 1, bubble, order, highlight))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+const SceneObject* PopupTutorial::popupOver(bool anyOrder) const {
+    const SceneObject& bubble = *gameObject();
+    const SceneObject* root = &bubble;
+    while (root->parent())
+        root = root->parent();
+    const platform::ParticleSystem* particle = ThisParticle.get();
+    const int order = anyOrder ? std::numeric_limits<int>::min() : drawOrderOf(bubble);
+    return findPopupOver(*root, 3, bubble, order, particle ? particle->gameObject() : nullptr);
+}
+
+void PopupTutorial::hold() {
+    waiting = true;
+    canClick = false;
+    cancel("timerCanClick");
+    SceneObject* bubble = gameObject();
+    auto* group = bubble->getComponent<platform::CanvasGroup>();
+    if (!group) group = bubble->addComponent<platform::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    if (platform::ParticleSystem* particle = ThisParticle.get()) {
+        highlightShown = particle->gameObject()->activeSelf();
+        particle->gameObject()->setActive(false);
+    }
+}
+
+void PopupTutorial::appear() {
+    waiting = false;
+    SceneObject* bubble = gameObject();
+    if (auto* group = bubble->getComponent<platform::CanvasGroup>()) {
+        group->alpha = 1;
+        group->blocksRaycasts = true;
+    }
+    PopupSteps::BringToFront(bubble);
+    if (platform::ParticleSystem* particle = ThisParticle.get()) {
+        particle->gameObject()->setActive(highlightShown);
+        if (highlightShown) particle->play();
+        PopupSteps::BringToFront(particle->gameObject());
+    }
+    bubble->setLocalScale({1, 1, 1});
+    ExtensionMethod::ScaleRebound(bubble, 1.1f, 0.15f);
+    canClick = false;
+    cancel("timerCanClick");
+    schedule("timerCanClick", 0.5f, &PopupTutorial::timerCanClick);
 }
 
 void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
@@ -167,10 +258,13 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     SceneObject* bubble = gameObject();
     if (e) e->TherePopup = true;
     bubble->setActive(true);
-    PopupSteps::BringToFront(bubble);
-    // The highlight belongs to the bubble: over what the bubble is over, under what opens after it.
-    if (platform::ParticleSystem* particle = ThisParticle.get())
-        PopupSteps::BringToFront(particle->gameObject());
+    const bool coveredAtOpen = popupOver(true) != nullptr;
+    if (!coveredAtOpen) {
+        PopupSteps::BringToFront(bubble);
+        // The highlight belongs to the bubble: over what the bubble is over, under what opens after it.
+        if (platform::ParticleSystem* particle = ThisParticle.get())
+            PopupSteps::BringToFront(particle->gameObject());
+    }
     activeTutorial = whatTutorial;
     thereTutorial = true;
     bubble->setLocalScale({1, 1, 1});
@@ -222,10 +316,27 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     canClick = false;
     cancel("timerCanClick");
     schedule("timerCanClick", 0.5f, &PopupTutorial::timerCanClick);
+    // A step never shows over a popup the player is reading, nor points at a button it covers.
+    if (coveredAtOpen) {
+        // Under every popup until it appears, whatever order an earlier step left it.
+        for (SceneObject* o : {bubble, objectOf(ThisParticle)})
+            if (auto* canvas = o ? o->getComponent<platform::Canvas>() : nullptr) canvas->sortingOrder = 0;
+        waiting = false;
+        hold();
+    } else if (waiting) {
+        appear();
+    }
 }
 
 void PopupTutorial::HidePopup() {
     activeTutorial.clear();
+    if (waiting) {
+        waiting = false;
+        if (auto* group = gameObject()->getComponent<platform::CanvasGroup>()) {
+            group->alpha = 1;
+            group->blocksRaycasts = true;
+        }
+    }
     Engine* e = engine.get();
     if (e) {
         e->SetIsPlaying(true, "Hide PopupTutorial");

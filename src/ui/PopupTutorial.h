@@ -30,6 +30,9 @@ class PopupTutorial : public ClickableGenericButton {
     bool thereTutorial = false;
     bool canClick = false;
     std::string activeTutorial;
+    // The step waits, unseen, while a popup that takes taps is drawn over it; it shows once they close.
+    bool waiting = false;
+    bool highlightShown = false; // what the highlight shows when the waiting step appears
 
   public:
     void onStart() override;
@@ -45,7 +48,13 @@ class PopupTutorial : public ClickableGenericButton {
     const std::string& getActiveTutorial() const { return activeTutorial; }
     bool getThereTutorial() const { return thereTutorial; }
     bool getCanClick() const { return canClick; }
+    // A step is open but waits for the popups over it to close.
+    bool isWaiting() const { return waiting; }
 
   private:
     void tapStep();
+    // An open popup that takes taps drawn over the bubble (any open one when `anyOrder`), or none.
+    const platform::SceneObject* popupOver(bool anyOrder) const;
+    void hold();
+    void appear();
 };

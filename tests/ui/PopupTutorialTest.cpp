@@ -3,12 +3,15 @@
 #include <string>
 
 #include "battle/HeroPrefab.h"
+#include "core/Misc.h"
 #include "data/MedalKinds.h"
 #include "platform/ParticleSystem.h"
 #include "localization/LanguageManager.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "ui/PopupFeatureLocked.h"
 #include "platform/SpriteRenderer.h"
 #include "ui/PopupFixture.h"
@@ -345,4 +348,76 @@ TEST_F(TutorialSteps, EachStepStopsOrRunsPlayAndPointsAtItsButton) {
     tutorial->HidePopup();
     EXPECT_TRUE(engine->IsPlaying);
     EXPECT_FALSE(spark->activeSelf());
+}
+
+namespace {
+
+// Nothing of the bubble is seen: none of its pictures or words is drawn with any alpha.
+bool bubbleUnseen(GameHarness& g, const PopupTutorial& tutorial) {
+    for (const platform::DrawItem& item : platform::DrawList::build(g.runtime()))
+        for (const SceneObject* o = item.object; o; o = o->parent())
+            if (o == tutorial.gameObject() && item.alpha > 0.01f) return false;
+    return !tutorial.ThisParticle->gameObject()->activeSelf();
+}
+
+} // namespace
+
+// A start in a lost boss fight after time away: the offline income opens over the lost-boss bubble,
+// which waits, unseen and deaf to the taps on the income, until the income is closed.
+TEST_F(TutorialSteps, TheLostBossBubbleWaitsUntilTheOfflineIncomeCloses) {
+    bootWith(&PlayerDatabase::tutorial_loseboss);
+    pdb->playerCurrentMiniStage = 10; // the boss fight the game was left in
+    pdb->last_played_time = Misc::GetCurrentMinutes() - 120;
+    g->writeDataFile("PlayerVN_1.json", SaveLoad::ToJson(*pdb));
+    g->kill();
+    g->boot();
+    engine = g->find("Engine")->getComponent<Engine>();
+    pdb = engine->pdb;
+    tutorial = engine->popupTutorial.get();
+    g->runSeconds(1.0);
+
+    ASSERT_TRUE(offlineShown());
+    ASSERT_EQ(tutorial->getActiveTutorial(), "loseboss");
+    EXPECT_TRUE(tutorial->isWaiting());
+    EXPECT_TRUE(bubbleUnseen(*g, *tutorial));
+    ASSERT_TRUE(g->tap("PopupOfflineIncome/TextTitle"));
+    g->runSeconds(0.6);
+    ASSERT_TRUE(g->tap("PopupOfflineIncome/TextInfo"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "loseboss") << "the taps on the income leave the bubble alone";
+    EXPECT_TRUE(bubbleUnseen(*g, *tutorial));
+
+    ASSERT_TRUE(g->tap("ButtonThanks"));
+    g->step();
+    EXPECT_FALSE(offlineShown());
+    EXPECT_FALSE(tutorial->isWaiting());
+    EXPECT_FALSE(bubbleUnseen(*g, *tutorial));
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    EXPECT_EQ(tutorial->getActiveTutorial(), "loseboss") << "it waits its 0.5 s from when it appeared";
+    g->runSeconds(0.6);
+    ASSERT_TRUE(g->tap("PopupTutorial"));
+    ASSERT_EQ(tutorial->getActiveTutorial(), "loseboss_2");
+    const platform::Vec3 fight = engine->ButtonFightBoss->worldPosition();
+    EXPECT_NEAR(tutorial->ThisParticle->gameObject()->worldPosition().x, fight.x, 1e-4f);
+    EXPECT_TRUE(tutorial->ThisParticle->gameObject()->activeSelf());
+}
+
+// A step that opens while a popup is open waits under it, and shows over everything once it closes.
+TEST_F(TutorialSteps, AStepOpenedUnderAnOpenPopupShowsWhenItCloses) {
+    bootWith(&PlayerDatabase::tutorial_rebirth);
+    tutorial->ShowPopup("rebirth"); // an earlier step left the bubble in front of what opens next
+    tutorial->HidePopup();
+    engine->popupFeatureLocked->ShowPopup("ReorderLockedText");
+    tutorial->ShowPopup("rebirth");
+    g->step();
+    EXPECT_TRUE(tutorial->isWaiting());
+    EXPECT_TRUE(bubbleUnseen(*g, *tutorial));
+    g->runSeconds(0.5);
+    EXPECT_TRUE(tutorial->isWaiting()) << "still under the notice";
+    engine->popupFeatureLocked->HidePopup();
+    g->step();
+    EXPECT_FALSE(tutorial->isWaiting());
+    EXPECT_TRUE(tutorial->ThisParticle->gameObject()->activeSelf()) << "the highlight shows with it";
+    const auto order = [](const SceneObject* o) { return o->getComponent<platform::Canvas>()->sortingOrder; };
+    EXPECT_GT(order(tutorial->gameObject()), order(engine->popupFeatureLocked->gameObject()))
+        << "over the notice it waited for";
 }
