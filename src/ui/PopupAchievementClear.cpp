@@ -10,11 +10,23 @@
 #include "data/hooks/AnalyticsHooks.h"
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "ui/OpenPopups.h"
 #include "ui/PopupSteps.h"
+
+namespace {
+
+// The toast's own fade, which hides it while it waits for room.
+platform::CanvasGroup& group(platform::SceneObject& toast) {
+    auto* group = toast.getComponent<platform::CanvasGroup>();
+    return group ? *group : *toast.addComponent<platform::CanvasGroup>();
+}
+
+} // namespace
 
 template <class F> void PopupAchievementClear::eachPart(F&& f) {
     platform::Component* parts[] = {ImageBg.get(),          TextTitle.get(),  TextNamaAchievement.get(),
@@ -27,9 +39,12 @@ void PopupAchievementClear::onStart() {
     if (!shown) gameObject()->setActive(false);
 }
 
+void PopupAchievementClear::onUpdate() {
+    if (waiting && findPlace()) slideIn();
+}
+
 void PopupAchievementClear::ShowPopup(const Achievement& what) {
     shown = true;
-    gameObject()->setLocalPosition({0, -diffY, 0});
     gameObject()->setActive(true);
     PopupSteps::BringToFront(gameObject());
 
@@ -39,16 +54,45 @@ void PopupAchievementClear::ShowPopup(const Achievement& what) {
     if (platform::Image* i = ImageAchievement.get()) i->sprite = AssetManager::GetSprite(what.SpriteName);
     refs::setText(TextReward, "+" + std::to_string(what.diamondReward));
 
-    ExtensionMethod::MoveTo(gameObject(), {0, 0}, wkt);
-    eachPart([&](platform::SceneObject* part) { ExtensionMethod::FadeIn(part, wkt); });
-
     cancelAll();
-    schedule("TimerGone", 3.5f, &PopupAchievementClear::TimerGone);
+    if (findPlace()) {
+        slideIn();
+    } else {
+        waiting = true;
+        group(*gameObject()).alpha = 0;
+    }
 
     const std::string name = toString(what.numberUsedAchievement) + "_" + what.goalNumber.print();
     const PlayerDatabase* pdb = engine ? engine->pdb : nullptr;
     AnalyticsHooks::attribution(name, "Rebirth Counter", std::to_string(pdb ? pdb->rebirthCounter : 0));
     platform::Log::info("achievement clear = " + name);
+}
+
+bool PopupAchievementClear::findPlace() {
+    platform::SceneObject* toast = gameObject();
+    platform::SceneObject* holder = toast->parent();
+    if (!holder || placesY.empty()) return true;
+    const auto covers = [&](const platform::SceneObject& popup, const platform::Canvas&) {
+        if (&popup == toast) return false;
+        const auto* fade = popup.getComponent<platform::CanvasGroup>();
+        return (!fade || fade->alpha > 0) && OpenPopups::overlap(popup, *holder);
+    };
+    const platform::Vec3 at = holder->localPosition();
+    for (float y : placesY) {
+        holder->setLocalPosition({at.x, y, at.z});
+        if (!OpenPopups::find(*toast, covers)) return true;
+    }
+    holder->setLocalPosition({at.x, placesY.front(), at.z});
+    return false;
+}
+
+void PopupAchievementClear::slideIn() {
+    waiting = false;
+    group(*gameObject()).alpha = 1;
+    gameObject()->setLocalPosition({0, -diffY, 0});
+    ExtensionMethod::MoveTo(gameObject(), {0, 0}, wkt);
+    eachPart([&](platform::SceneObject* part) { ExtensionMethod::FadeIn(part, wkt); });
+    schedule("TimerGone", 3.5f, &PopupAchievementClear::TimerGone);
 }
 
 void PopupAchievementClear::TimerGone() {
@@ -59,5 +103,6 @@ void PopupAchievementClear::TimerGone() {
 
 void PopupAchievementClear::HidePopup() {
     shown = false;
+    waiting = false;
     gameObject()->setActive(false);
 }

@@ -1,7 +1,6 @@
 #include "ui/PopupTutorial.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battle/Engine.h"
 #include "battle/HeroPrefab.h"
@@ -11,7 +10,6 @@
 #include "data/PlayerDatabase.h"
 #include "localization/LanguageManager.h"
 #include "platform/CanvasGroup.h"
-#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
@@ -20,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Canvas.h"
 #include "ui/MedalPrefab.h"
+#include "ui/OpenPopups.h"
 #include "ui/PopupHooks.h"
 #include "ui/PopupMedalInfo.h"
 #include "ui/PopupOption.h"
@@ -163,49 +162,22 @@ void PopupTutorial::onUpdate() {
 
 namespace {
 
-// Takes taps: it or one of its children or grandchildren is a picture that catches them, as a popup's
-// panel does (the toast and the highlight catch none).
-bool catchesTaps(const SceneObject& o, int depth) {
-    if (!o.activeInHierarchy()) return false;
-    if (const auto* image = o.getComponent<platform::Image>(); image && image->raycastTarget) return true;
-    if (depth == 0) return false;
-    for (int i = 0; i < o.childCount(); ++i)
-        if (catchesTaps(*o.getChild(i), depth - 1)) return true;
-    return false;
-}
-
 int drawOrderOf(const SceneObject& o) {
     const auto* canvas = o.getComponent<platform::Canvas>();
     return canvas && !canvas->followCamera ? canvas->sortingOrder : 0;
-}
-
-// The popups draw in canvases of their own, at most three levels under the scene's root canvas.
-const SceneObject* findPopupOver(const SceneObject& o, int depth, const SceneObject& bubble, int order,
-                                 const SceneObject* highlight) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (&o != &bubble && &o != highlight) {
-        const auto* canvas = o.getComponent<platform::Canvas>();
-        if (canvas && !canvas->followCamera && canvas->sortingLayer == "UI" && canvas->sortingOrder > order &&
-            catchesTaps(o, 2))
-            return &o;
-    }
-    if (depth == 0 || &o == &bubble) return nullptr;
-    for (int i = 0; i < o.childCount(); ++i)
-        if (const SceneObject* found = findPopupOver(*o.getChild(i), depth - 1, bubble, order, highlight))
-            return found;
-    return nullptr;
 }
 
 } // namespace
 
 const SceneObject* PopupTutorial::popupOver(bool anyOrder) const {
     const SceneObject& bubble = *gameObject();
-    const SceneObject* root = &bubble;
-    while (root->parent())
-        root = root->parent();
     const platform::ParticleSystem* particle = ThisParticle.get();
-    const int order = anyOrder ? std::numeric_limits<int>::min() : drawOrderOf(bubble);
-    return findPopupOver(*root, 3, bubble, order, particle ? particle->gameObject() : nullptr);
+    const SceneObject* highlight = particle ? particle->gameObject() : nullptr;
+    const int order = drawOrderOf(bubble);
+    return OpenPopups::find(bubble, [&](const SceneObject& popup, const platform::Canvas& canvas) {
+        return &popup != &bubble && &popup != highlight && (anyOrder || canvas.sortingOrder > order) &&
+               OpenPopups::catchesTaps(popup);
+    });
 }
 
 void PopupTutorial::hold() {

@@ -1,5 +1,5 @@
 // Nothing of the built scene covers what the player reads: a popup's title stays between its buttons,
-// and the achievement toast keeps clear of the popup open under it, in every language.
+// and the achievement toast keeps clear of the popups open under it, in every language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "managers/GenericButtonBehaviour.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
+#include "ui/PopupAchievementClear.h"
 
 using platform::SceneObject;
 
@@ -62,7 +63,40 @@ std::vector<std::string> titlesOverButtons(platform::Runtime& runtime, platform:
     return found;
 }
 
-class Covers : public ScreenTour {};
+// The words of open popups that a shown part of the toast lies over.
+std::vector<std::string> wordsUnderTheToast(platform::Runtime& runtime, platform::FontMetrics& fonts,
+                                            const SceneObject* toast) {
+    const std::vector<platform::DrawItem> items = platform::DrawList::build(runtime);
+    std::vector<tour::Box> parts;
+    for (const platform::DrawItem& item : items) {
+        tour::Box box;
+        if (item.alpha > 0.01f && tour::isUnder(item.object, toast) && tour::boxOf(item.object, box))
+            parts.push_back(box);
+    }
+    std::vector<std::string> found;
+    for (const platform::Text* text : shownTexts(items)) {
+        const SceneObject* popup = popupOf(text->gameObject());
+        if (!popup || popup == toast) continue;
+        tour::forEachPiece(*text, fonts, [&](const tour::Piece& piece) {
+            for (const tour::Box& part : parts)
+                if (part.overlaps(piece.box)) {
+                    found.push_back(tour::pathOf(text->gameObject()) + " \"" + piece.glyphs->text + "\"");
+                    return;
+                }
+        });
+    }
+    return found;
+}
+
+class Covers : public ScreenTour {
+  protected:
+    PopupAchievementClear* toast() const { return engine->popupAchievementClear.get(); }
+    bool toastSeen() {
+        for (const platform::DrawItem& item : platform::DrawList::build(g->runtime()))
+            if (item.alpha > 0.5f && tour::isUnder(item.object, toast()->gameObject())) return true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -76,4 +110,50 @@ TEST_F(Covers, EveryPopupTitleFitsBetweenItsButtonsInEveryLanguage) {
             },
             true);
     }
+}
+
+TEST_F(Covers, TheAchievementToastCoversNoWordsOfAnOpenPopupInEveryLanguage) {
+    for (const auto language : {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
+        SCOPED_TRACE(language);
+        start(language);
+        tour(
+            [&](const std::string& screen) {
+                if (screen == "toast") return;
+                toast()->ShowPopup(pdb->ArrayAchievement[2]);
+                g->runSeconds(0.6);
+                EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()), std::vector<std::string>{})
+                    << screen;
+                toast()->HidePopup();
+            },
+            true);
+    }
+}
+
+// Opening a pile of medal boxes at once clears a medal-count achievement: its toast greets it clear of
+// the list of what the boxes held.
+TEST_F(Covers, TheToastOfAnAchievementClearedByOpeningAllBoxesLeavesTheirListInSight) {
+    start(LanguageManager::English);
+    pdb->playerMedalLoot = 12;
+    engine->popupGetMedal->ShowPopup();
+    g->runSeconds(0.6);
+    engine->popupGetMedal->ButtonClick("ButtonOpenAll");
+    ASSERT_TRUE(toast()->gameObject()->activeSelf()) << "a medal-count achievement cleared";
+    g->runSeconds(0.6);
+    EXPECT_TRUE(toastSeen()) << "room above the popup";
+    EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()), std::vector<std::string>{});
+}
+
+// Over a popup that leaves no room, the toast waits unseen and slides in once it closes.
+TEST_F(Covers, TheToastWaitsForRoomAndThenStaysItsFullTime) {
+    start(LanguageManager::English);
+    engine->popupOption->ShowPopup(engine);
+    toast()->ShowPopup(pdb->ArrayAchievement[2]);
+    g->runSeconds(4.5);
+    EXPECT_TRUE(toast()->isWaiting());
+    EXPECT_FALSE(toastSeen());
+    engine->popupOption->HidePopup();
+    g->runSeconds(3.0);
+    EXPECT_TRUE(toastSeen()) << "over the battle, its 3.5 s counted from when it showed";
+    g->runSeconds(1.2);
+    EXPECT_FALSE(toast()->gameObject()->activeSelf());
 }
