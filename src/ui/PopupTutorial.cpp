@@ -208,6 +208,7 @@ void PopupTutorial::appear() {
         if (highlightShown) particle->play();
         PopupSteps::BringToFront(particle->gameObject());
     }
+    placeBesideTarget(); // the button may have moved while the step waited
     bubble->setLocalScale({1, 1, 1});
     ExtensionMethod::ScaleRebound(bubble, 1.1f, 0.15f);
     canClick = false;
@@ -248,11 +249,6 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
             if (whatTutorial == "upgrade_medal") e->ChangeTab("ButtonTabMedal");
         }
         bubble->setLocalPosition({step->x, step->y, 0});
-        // A step that points at a button stands beside it, never over it; the lost-boss bubble before
-        // the highlight shows stands where the next one will.
-        const Target anchor = step->target == Target::Hidden ? Target::FightBoss : step->target;
-        if (SceneObject* target = e && anchor != Target::Untouched ? targetObject(*e, anchor) : nullptr)
-            bubble->setLocalPosition(besideOf(*bubble, *target));
         if (SceneObject* black = BlackScreenPopup.get()) {
             black->setActive(step->blackScreen);
             if (step->blackScreen) black->setLocalPosition({-step->x, -step->y, 0});
@@ -276,12 +272,9 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
             // A target the scene lacks is skipped: sparks over nothing would only mislead.
             SceneObject* target = e ? targetObject(*e, step->target) : nullptr;
             particle->gameObject()->setActive(target != nullptr);
-            if (target) {
-                particle->play();
-                const platform::Vec3 at = target->worldPosition();
-                particle->gameObject()->setWorldPosition({at.x, at.y, 0});
-            }
+            if (target) particle->play();
         }
+        placeBesideTarget();
         if (e && whatTutorial == "start_game_2") heroineOnTop(*e, true);
     }
 
@@ -297,6 +290,24 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
         hold();
     } else if (waiting) {
         appear();
+    }
+}
+
+void PopupTutorial::placeBesideTarget() {
+    Engine* e = engine.get();
+    const Step* step = findStep(activeTutorial);
+    if (!e || !step) return;
+    // A step that points at a button stands beside it, never over it; the lost-boss bubble before the
+    // highlight shows stands where the next one will.
+    const Target anchor = step->target == Target::Hidden ? Target::FightBoss : step->target;
+    if (SceneObject* target = anchor != Target::Untouched ? targetObject(*e, anchor) : nullptr)
+        gameObject()->setLocalPosition(besideOf(*gameObject(), *target));
+    platform::ParticleSystem* particle = ThisParticle.get();
+    if (!particle || !particle->gameObject()->activeSelf()) return;
+    if (step->target == Target::Hidden || step->target == Target::Untouched) return;
+    if (SceneObject* target = targetObject(*e, step->target)) {
+        const platform::Vec3 at = target->worldPosition();
+        particle->gameObject()->setWorldPosition({at.x, at.y, 0});
     }
 }
 

@@ -57,4 +57,6 @@ class PopupTutorial : public ClickableGenericButton {
     const platform::SceneObject* popupOver(bool anyOrder) const;
     void hold();
     void appear();
+    // Stands the bubble beside the showing step's button and puts the highlight on it.
+    void placeBesideTarget();
 };

@@ -141,6 +141,11 @@ TEST_F(Covers, TheToastOfAnAchievementClearedByOpeningAllBoxesLeavesTheirListInS
     g->runSeconds(0.6);
     EXPECT_TRUE(toastSeen()) << "room above the popup";
     EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()), std::vector<std::string>{});
+    // The popup shows the banner ad, which the services draw over everything.
+    tour::Box banner, place;
+    ASSERT_TRUE(tour::boxOf(g->find("AdBanner", true), banner));
+    ASSERT_TRUE(tour::boxOf(toast()->gameObject(), place));
+    EXPECT_FALSE(banner.overlaps(place)) << "the toast stands under the banner's strip";
 }
 
 // Over a popup that leaves no room, the toast waits unseen and slides in once it closes.

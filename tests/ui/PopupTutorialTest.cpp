@@ -391,11 +391,14 @@ TEST_F(TutorialSteps, TheLostBossBubbleWaitsUntilTheOfflineIncomeCloses) {
     EXPECT_FALSE(offlineShown());
     EXPECT_FALSE(tutorial->isWaiting());
     EXPECT_FALSE(bubbleUnseen(*g, *tutorial));
+    const platform::Vec3 first = tutorial->gameObject()->localPosition();
     ASSERT_TRUE(g->tap("PopupTutorial"));
     EXPECT_EQ(tutorial->getActiveTutorial(), "loseboss") << "it waits its 0.5 s from when it appeared";
     g->runSeconds(0.6);
     ASSERT_TRUE(g->tap("PopupTutorial"));
     ASSERT_EQ(tutorial->getActiveTutorial(), "loseboss_2");
+    EXPECT_EQ(tutorial->gameObject()->localPosition().y, first.y)
+        << "it appeared beside the FIGHT BOSS button where the button is now";
     const platform::Vec3 fight = engine->ButtonFightBoss->worldPosition();
     EXPECT_NEAR(tutorial->ThisParticle->gameObject()->worldPosition().x, fight.x, 1e-4f);
     EXPECT_TRUE(tutorial->ThisParticle->gameObject()->activeSelf());

@@ -259,8 +259,9 @@ void buildRerollEquipment(Engine* engine, SceneObject* holder) {
                                     {.inset = {8, 4}})
                             .button;
     popup->TextReroll = kit::captionOf(roll);
-    popup->TextReroll->gameObject()->setLocalPosition({-18, 0, 0});
-    popup->TextReroll->gameObject()->getComponent<platform::RectTransform>()->size = {150, 56};
+    // Left of the price, with a gap before its diamond.
+    popup->TextReroll->gameObject()->setLocalPosition({-26, 0, 0});
+    popup->TextReroll->gameObject()->getComponent<platform::RectTransform>()->size = {136, 56};
     kit::image("IconCost", roll, {.at = {70, 0, 0}, .size = {24, 24}, .sprite = "UI/ui_diamond"});
     kit::label("TextCost", roll, {.at = {96, 0, 0}, .size = {40, 30}, .fontSize = 18, .color = kTitle})
         ->text = std::to_string(PopupRerollEquipment::rerollCost);

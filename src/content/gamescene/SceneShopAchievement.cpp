@@ -88,14 +88,14 @@ void buildPopupAchievement(Engine* engine, SceneObject* holder) {
     engine->popupAchievement = popup;
 }
 
-// Slides in over the top of the battle field, or, when an open popup lies there, over the top of the HUD
-// or the tab bar; it never catches a tap.
+// Slides in over the top of the battle field, or, when an open popup lies there, over the HUD under the
+// strip of the banner ad, or over the tab bar; it never catches a tap.
 void buildToast(Engine* engine, SceneObject* holder) {
     SceneObject* place = kit::rect("HolderAchievementClear", holder, {.at = {0, 250, 0}, .size = {500, 120}});
     SceneObject* o = kit::rect("PopupAchievementClear", place, {.size = {500, 120}});
     auto* toast = o->addComponent<PopupAchievementClear>();
     toast->engine = engine;
-    toast->placesY = {250, 420, -420};
+    toast->placesY = {250, 360, -420};
     toast->ImageBg =
         kit::image("ImageBg", o, {.size = {500, 120}, .color = Color{0.1f, 0.09f, 0.16f, 0.92f}});
     toast->ImageAchievement = kit::image("ImageAchievement", o, {.at = {-195, 0, 0}, .size = {90, 90}});
