@@ -97,7 +97,7 @@ void buildToast(Engine* engine, SceneObject* holder) {
     toast->engine = engine;
     toast->placesY = {250, 360, -420};
     toast->ImageBg =
-        kit::image("ImageBg", o, {.size = {500, 120}, .color = Color{0.1f, 0.09f, 0.16f, 0.92f}});
+        kit::image("ImageBg", o, {.size = {500, 120}, .color = Color{0.1f, 0.09f, 0.16f, 1}}); // opaque
     toast->ImageAchievement = kit::image("ImageAchievement", o, {.at = {-195, 0, 0}, .size = {90, 90}});
     toast->TextTitle = kit::label("TextTitle", o,
                                   {.at = {10, 38, 0},
