@@ -49,8 +49,9 @@ void keepClear(SceneObject* label, const SceneObject* corner) {
     if (bottom >= cornerBottom + cornerSize.y || cornerBottom >= bottom + size.y) return; // another row
     const float centre = at.x + (0.5f - rect->pivot.x) * size.x;
     const float cornerLeft = cornerAt.x - cornerRect->pivot.x * cornerSize.x;
-    const float room = cornerLeft + cornerSize.x / 2 > centre ? cornerLeft - kCornerGap - centre
-                                                              : centre - (cornerLeft + cornerSize.x) - kCornerGap;
+    const float room = cornerLeft + cornerSize.x / 2 > centre
+                           ? cornerLeft - kCornerGap - centre
+                           : centre - (cornerLeft + cornerSize.x) - kCornerGap;
     if (room <= 0 || 2 * room >= size.x) return; // the corner is inside the words' box, or clear of it
     rect->size.x = 2 * room;
     label->setLocalPosition({centre - (0.5f - rect->pivot.x) * rect->size.x, at.y, at.z});

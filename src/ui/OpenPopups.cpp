@@ -62,7 +62,8 @@ bool catchesTaps(const platform::SceneObject& popup) {
 bool overlap(const platform::SceneObject& a, const platform::SceneObject& b) {
     Span p, q;
     if (!spanOf(a, p) || !spanOf(b, q)) return false;
-    return std::min(p.maxX, q.maxX) > std::max(p.minX, q.minX) && std::min(p.maxY, q.maxY) > std::max(p.minY, q.minY);
+    return std::min(p.maxX, q.maxX) > std::max(p.minX, q.minX) &&
+           std::min(p.maxY, q.maxY) > std::max(p.minY, q.minY);
 }
 
 } // namespace OpenPopups

@@ -22,8 +22,8 @@ namespace {
 
 // The toast's own fade, which hides it while it waits for room.
 platform::CanvasGroup& group(platform::SceneObject& toast) {
-    auto* group = toast.getComponent<platform::CanvasGroup>();
-    return group ? *group : *toast.addComponent<platform::CanvasGroup>();
+    auto* fade = toast.getComponent<platform::CanvasGroup>();
+    return fade ? *fade : *toast.addComponent<platform::CanvasGroup>();
 }
 
 } // namespace

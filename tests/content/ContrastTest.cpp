@@ -110,7 +110,8 @@ std::vector<std::string> lowContrast(platform::Runtime& runtime, platform::FontM
             if (ratio < contrast::kLargeTextMinimum) {
                 char line[160];
                 std::snprintf(line, sizeof line, " \"%s\" %.2f:1 (ink %.2f %.2f %.2f on %.2f %.2f %.2f)",
-                              piece.glyphs->text.c_str(), ratio, ink.r, ink.g, ink.b, panel.r, panel.g, panel.b);
+                              piece.glyphs->text.c_str(), ratio, ink.r, ink.g, ink.b, panel.r, panel.g,
+                              panel.b);
                 found.push_back(pathOf(text->gameObject()) + line);
             }
         });

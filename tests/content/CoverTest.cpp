@@ -18,7 +18,8 @@ namespace {
 // The popup an object belongs to: the nearest object above it drawn in a canvas of its own.
 const SceneObject* popupOf(const SceneObject* o) {
     for (; o; o = o->parent())
-        if (const auto* canvas = o->getComponent<platform::Canvas>(); canvas && !canvas->followCamera) return o;
+        if (const auto* canvas = o->getComponent<platform::Canvas>(); canvas && !canvas->followCamera)
+            return o;
     return nullptr;
 }
 
@@ -36,7 +37,8 @@ std::vector<std::string> titlesOverButtons(platform::Runtime& runtime, platform:
     const std::vector<platform::DrawItem> items = platform::DrawList::build(runtime);
     std::vector<const SceneObject*> buttons;
     for (const platform::DrawItem& item : items)
-        if (item.kind == platform::DrawItem::Kind::Image && item.object->getComponent<GenericButtonBehaviour>())
+        if (item.kind == platform::DrawItem::Kind::Image &&
+            item.object->getComponent<GenericButtonBehaviour>())
             buttons.push_back(item.object);
     std::vector<std::string> found;
     for (const platform::Text* text : shownTexts(items)) {
@@ -101,7 +103,8 @@ class Covers : public ScreenTour {
 } // namespace
 
 TEST_F(Covers, EveryPopupTitleFitsBetweenItsButtonsInEveryLanguage) {
-    for (const auto language : {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
+    for (const auto language :
+         {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
         SCOPED_TRACE(language);
         start(language);
         tour(
@@ -113,7 +116,8 @@ TEST_F(Covers, EveryPopupTitleFitsBetweenItsButtonsInEveryLanguage) {
 }
 
 TEST_F(Covers, TheAchievementToastCoversNoWordsOfAnOpenPopupInEveryLanguage) {
-    for (const auto language : {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
+    for (const auto language :
+         {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
         SCOPED_TRACE(language);
         start(language);
         tour(
@@ -121,7 +125,8 @@ TEST_F(Covers, TheAchievementToastCoversNoWordsOfAnOpenPopupInEveryLanguage) {
                 if (screen == "toast") return;
                 toast()->ShowPopup(pdb->ArrayAchievement[2]);
                 g->runSeconds(0.6);
-                EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()), std::vector<std::string>{})
+                EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()),
+                          std::vector<std::string>{})
                     << screen;
                 toast()->HidePopup();
             },

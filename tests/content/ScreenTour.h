@@ -120,7 +120,8 @@ inline void forEachPiece(const platform::Text& text, platform::FontMetrics& font
     };
     for (const platform::TextLine& line : layout.lines) {
         for (const platform::PlacedGlyphs& piece : line.pieces) {
-            if (platform::RichText::plainText(piece.text).find_first_not_of(" ") == std::string::npos) continue;
+            if (platform::RichText::plainText(piece.text).find_first_not_of(" ") == std::string::npos)
+                continue;
             const platform::Vec3 a = at((line.x + piece.x) / w, line.top / h);
             const platform::Vec3 b = at((line.x + piece.x + piece.width) / w, (line.top + line.height) / h);
             Piece p{&piece, {}};
@@ -167,14 +168,15 @@ class ScreenTour : public ControllerFixture {
     }
     // Hides every popup the previous screen opened.
     void closeAll() {
-        for (const char* name : {"PopupOption", "PopupLanguage", "PopupInfoText", "PopupOfflineIncome",
-                                 "PopupMedalInfo", "PopupGetDiamond", "PopupFeatureLocked", "PopupRewardList",
-                                 "PopupCraftingChoice", "PopupCraftingComplete", "PopupEquipmentInfo",
-                                 "PopupEquipmentInventory", "PopupCostumeInventory", "PopupVessaStats",
-                                 "PopupRerollEquipment", "PopupRebirth", "PopupDailyGift", "PopupTutorial",
-                                 "PopupAchievement", "PopupAchievementClear", "PopupSummon", "PopupReorder",
-                                 "PopupGetMedal", "PopupHalloween", "PopupGuardian", "PopupMedalSquad",
-                                 "PopupChristmasEvent"})
+        for (const char* name : {"PopupOption",           "PopupLanguage",         "PopupInfoText",
+                                 "PopupOfflineIncome",    "PopupMedalInfo",        "PopupGetDiamond",
+                                 "PopupFeatureLocked",    "PopupRewardList",       "PopupCraftingChoice",
+                                 "PopupCraftingComplete", "PopupEquipmentInfo",    "PopupEquipmentInventory",
+                                 "PopupCostumeInventory", "PopupVessaStats",       "PopupRerollEquipment",
+                                 "PopupRebirth",          "PopupDailyGift",        "PopupTutorial",
+                                 "PopupAchievement",      "PopupAchievementClear", "PopupSummon",
+                                 "PopupReorder",          "PopupGetMedal",         "PopupHalloween",
+                                 "PopupGuardian",         "PopupMedalSquad",       "PopupChristmasEvent"})
             if (platform::SceneObject* o = g->find(name)) o->setActive(false);
         engine->TherePopup = false;
         engine->BlackScreenPopup->setActive(false);
@@ -192,8 +194,8 @@ class ScreenTour : public ControllerFixture {
             for (const char* tab : {"ButtonTabMedal", "ButtonTabAchievement", "ButtonTabGuardian",
                                     "ButtonTabEquipment", "ButtonTabJob", "ButtonTabShop"})
                 check(tab, [&] { engine->ChangeTab(tab); });
-            for (const char* sub : {"ButtonWatchVideosTab", "ButtonCostumeTab", "ButtonShopItemTab",
-                                    "ButtonDiamondTab"})
+            for (const char* sub :
+                 {"ButtonWatchVideosTab", "ButtonCostumeTab", "ButtonShopItemTab", "ButtonDiamondTab"})
                 check(sub, [&] { g->tap(sub); });
             engine->ChangeTab("ButtonTabMedal");
         }

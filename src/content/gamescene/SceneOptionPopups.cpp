@@ -29,9 +29,12 @@ const Color kClear{1, 1, 1, 0};
 
 SceneObject* closeButton(const char* name, SceneObject* parent, Vec3 position,
                          ClickableGenericButton* owner) {
-    return kit::corner(
-        name, parent,
-        {.at = position, .owner = owner, .size = {52, 52}, .color = Color{0.75f, 0.22f, 0.2f, 1}, .fontSize = 28});
+    return kit::corner(name, parent,
+                       {.at = position,
+                        .owner = owner,
+                        .size = {52, 52},
+                        .color = Color{0.75f, 0.22f, 0.2f, 1},
+                        .fontSize = 28});
 }
 
 struct Row {
