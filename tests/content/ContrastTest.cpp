@@ -124,11 +124,7 @@ class Contrast : public ScreenTour {};
 } // namespace
 
 TEST_F(Contrast, EveryTextStandsOutFromItsPanelInEveryLanguage) {
-    for (const auto language : {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
-        SCOPED_TRACE(language);
-        start(language);
-        tour([&](const std::string& screen) {
-            EXPECT_EQ(lowContrast(g->runtime(), fonts), std::vector<std::string>{}) << screen;
-        });
-    }
+    tourInEveryLanguage([&](const std::string& screen) {
+        EXPECT_EQ(lowContrast(g->runtime(), fonts), std::vector<std::string>{}) << screen;
+    });
 }

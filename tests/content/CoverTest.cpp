@@ -103,35 +103,25 @@ class Covers : public ScreenTour {
 } // namespace
 
 TEST_F(Covers, EveryPopupTitleFitsBetweenItsButtonsInEveryLanguage) {
-    for (const auto language :
-         {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
-        SCOPED_TRACE(language);
-        start(language);
-        tour(
-            [&](const std::string& screen) {
-                EXPECT_EQ(titlesOverButtons(g->runtime(), fonts), std::vector<std::string>{}) << screen;
-            },
-            true);
-    }
+    tourInEveryLanguage(
+        [&](const std::string& screen) {
+            EXPECT_EQ(titlesOverButtons(g->runtime(), fonts), std::vector<std::string>{}) << screen;
+        },
+        true);
 }
 
 TEST_F(Covers, TheAchievementToastCoversNoWordsOfAnOpenPopupInEveryLanguage) {
-    for (const auto language :
-         {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
-        SCOPED_TRACE(language);
-        start(language);
-        tour(
-            [&](const std::string& screen) {
-                if (screen == "toast") return;
-                toast()->ShowPopup(pdb->ArrayAchievement[2]);
-                g->runSeconds(0.6);
-                EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()),
-                          std::vector<std::string>{})
-                    << screen;
-                toast()->HidePopup();
-            },
-            true);
-    }
+    tourInEveryLanguage(
+        [&](const std::string& screen) {
+            if (screen == "toast") return;
+            toast()->ShowPopup(pdb->ArrayAchievement[2]);
+            g->runSeconds(0.6);
+            EXPECT_EQ(wordsUnderTheToast(g->runtime(), fonts, toast()->gameObject()),
+                      std::vector<std::string>{})
+                << screen;
+            toast()->HidePopup();
+        },
+        true);
 }
 
 // Opening a pile of medal boxes at once clears a medal-count achievement: its toast greets it clear of

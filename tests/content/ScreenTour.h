@@ -181,6 +181,16 @@ class ScreenTour : public ControllerFixture {
         engine->TherePopup = false;
         engine->BlackScreenPopup->setActive(false);
     }
+    // The tour in English, German and Indonesian, each on a game started afresh.
+    void tourInEveryLanguage(const std::function<void(const std::string& screen)>& look,
+                             bool popupsOnly = false) {
+        for (const auto language :
+             {LanguageManager::English, LanguageManager::German, LanguageManager::Indonesia}) {
+            SCOPED_TRACE(language);
+            start(language);
+            tour(look, popupsOnly);
+        }
+    }
     // Opens every screen in turn, each on its own, and calls `look` with its name once the scale-in and
     // the fades are over. `popupsOnly` leaves out the tabs and their sub-tabs.
     void tour(const std::function<void(const std::string& screen)>& look, bool popupsOnly = false) {
