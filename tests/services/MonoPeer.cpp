@@ -9,12 +9,22 @@
 
 namespace {
 
-std::string folder() {
-    static const std::string dir = [] {
+// One folder a test process for the compiled peer and its files, removed when the process ends.
+struct PeerFolder {
+    std::string dir;
+    PeerFolder() {
         std::string templ = (std::filesystem::temp_directory_path() / "tessarine-peer-XXXXXX").string();
-        return std::string(mkdtemp(templ.data()) ? templ.c_str() : "");
-    }();
-    return dir;
+        if (mkdtemp(templ.data())) dir = templ;
+    }
+    ~PeerFolder() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+std::string folder() {
+    static const PeerFolder peer;
+    return peer.dir;
 }
 
 } // namespace
