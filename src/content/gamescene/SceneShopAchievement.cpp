@@ -44,6 +44,18 @@ platform::Text* priceTag(platform::Image* buy) {
     return kit::label("TextHarga", o, {.at = {16, 0, 0}, .size = {74, 30}, .anchor = TextAnchor::MiddleLeft});
 }
 
+// The green buy button at the right of a shop row, pressed on release so a drag scrolls the list.
+template <typename Row> void buyButton(SceneObject* o, float x, Row* row) {
+    platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
+                                                     {.at = {x, 0, 0},
+                                                      .size = {124, 58},
+                                                      .sprite = "UI/button_plain_green",
+                                                      .owner = row,
+                                                      .onRelease = true}));
+    row->ButtonBuy = buy;
+    row->TextHarga = priceTag(buy);
+}
+
 // ---- Achievements ----------------------------------------------------------------------------------
 
 void buildAchievementTile(SceneObject& root) {
@@ -196,14 +208,7 @@ void buildShopRow(Engine* engine, SceneObject* list, const ShopRow& spec) {
                                  .fontSize = 16,
                                  .anchor = TextAnchor::MiddleLeft,
                                  .wrap = true});
-    platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
-                                                     {.at = {178, 0, 0},
-                                                      .size = {124, 58},
-                                                      .sprite = "UI/button_plain_green",
-                                                      .owner = row,
-                                                      .onRelease = true}));
-    row->ButtonBuy = buy;
-    row->TextHarga = priceTag(buy);
+    buyButton(o, 178, row);
     if (!spec.icon) { // a costume row
         platform::Image* change = refs::imageOf(kit::button("ButtonCostumeChange", o,
                                                             {.at = {178, 0, 0},
@@ -266,19 +271,16 @@ void buildItemShop(Engine* engine) {
                                       .fontSize = 13,
                                       .anchor = TextAnchor::MiddleLeft,
                                       .wrap = true});
-        platform::Image* buy = refs::imageOf(kit::button("ButtonBuy", o,
-                                                         {.at = {182, 0, 0},
-                                                          .size = {124, 58},
-                                                          .sprite = "UI/button_plain_green",
-                                                          .owner = slot,
-                                                          .onRelease = true}));
-        slot->ButtonBuy = buy;
-        slot->TextHarga = priceTag(buy);
+        buyButton(o, 182, slot);
         manager->ArrayPrefabShopItem.push_back(slot);
     }
-    manager->TextSoldOut = kit::label(
-        "TextSoldOut", panel,
-        {.at = {0, -20, 0}, .size = {440, 120}, .fontSize = 22, .key = "ShopItemSoldOut", .color = kPale, .wrap = true});
+    manager->TextSoldOut = kit::label("TextSoldOut", panel,
+                                      {.at = {0, -20, 0},
+                                       .size = {440, 120},
+                                       .fontSize = 22,
+                                       .key = "ShopItemSoldOut",
+                                       .color = kPale,
+                                       .wrap = true});
     manager->TextSoldOut->gameObject()->setActive(false);
     // Hidden until first shown, so the countdown starts with the first opening.
     panel->setActive(false);
