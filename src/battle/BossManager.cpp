@@ -13,7 +13,6 @@
 #include "data/SaveWriter.h"
 #include "data/Tuning.h"
 #include "platform/App.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -22,20 +21,6 @@
 using platform::Log;
 
 platform::Ref<BossManager> BossManager::sharedBossManager;
-
-namespace {
-
-// Whole minutes of the game clock (local time since 2017-01-01 00:00).
-int currentGameMinute() {
-    const platform::DateTime epoch{2017, 1, 1, 0, 0, 0, 0};
-    double seconds = platform::Clock::now().secondsSince(epoch);
-    double minutes = seconds / 60.0;
-    if (!(minutes > -2147483648.0)) return INT32_MIN;
-    if (minutes >= 2147483647.0) return INT32_MAX;
-    return static_cast<int>(minutes);
-}
-
-} // namespace
 
 void BossManager::onCreate() {
     BossManager* existing = sharedBossManager.get();
@@ -105,7 +90,7 @@ void BossManager::LoadGame() {
 void BossManager::SaveGame() {
     if (Tuning::DisableSaveGame || !playerDatabase) return;
     PlayerDatabase& pdb = *playerDatabase;
-    if (Misc::ClockUsable()) pdb.last_played_time = currentGameMinute();
+    if (auto now = Misc::UsableMinutes()) pdb.last_played_time = *now;
     if (SaveLoad::PrepareSave(saveName)) {
         if (!writer) {
             platform::Runtime* rt = platform::Runtime::current();

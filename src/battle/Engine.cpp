@@ -355,7 +355,7 @@ void Engine::developerKeys() {
         pdb->ArrayCostume.push_back(costume);
     }
     if (Input::getKeyUp(Key::O)) {
-        if (Misc::ClockUsable()) pdb->last_played_time = Misc::GetCurrentMinutes() - 240;
+        if (auto now = Misc::UsableMinutes()) pdb->last_played_time = *now - 240;
         if (pdb->craftingTimeStart > 0) pdb->craftingTimeStart = addSaturated(pdb->craftingTimeStart, -14400);
         countingOffline();
         RefreshLevelProgress(false);
@@ -394,7 +394,7 @@ void Engine::onPause(bool pauseStatus) {
     Log::info("pauseStatus = " + NumberFormat::boolText(pauseStatus));
     if (!enableGamePausedSaveTime || !pdb) return;
     if (pauseStatus) {
-        if (Misc::ClockUsable()) pdb->last_played_time = Misc::GetCurrentMinutes();
+        if (auto now = Misc::UsableMinutes()) pdb->last_played_time = *now;
     } else {
         countingOffline();
         SaveGame();

@@ -105,7 +105,7 @@ void Engine::RefreshPrefabEquipment(Equipment* equip, SceneObject* what, int lev
 
 float Engine::craftingElapsed() {
     const int now = Misc::GetCurrentSeconds();
-    if (now < pdb->craftingTimeStart && Misc::ClockUsable()) pdb->craftingTimeStart = std::max(now, 1);
+    if (Misc::PullStampBack(pdb->craftingTimeStart, now)) pdb->craftingTimeStart = std::max(now, 1);
     return static_cast<float>(static_cast<long long>(now) - pdb->craftingTimeStart);
 }
 

@@ -32,17 +32,35 @@ int Misc::GetCurrentMinutes() {
 }
 
 bool Misc::ClockUsable() {
-    // The run that was told last; a clock that reads right again lets the next bad reading be told.
-    static std::atomic<const void*> toldRun{nullptr};
+    // The run that was told last (0: none); a clock that reads right again lets the next bad reading
+    // be told.
+    static std::atomic<uint64_t> toldRun{0};
     if (secondsSinceEpoch() >= 0.0) {
-        toldRun = nullptr;
+        toldRun = 0;
         return true;
     }
-    const void* run = platform::Runtime::current();
+    const platform::Runtime* current = platform::Runtime::current();
+    const uint64_t run = current ? current->serial() : 0;
     if (toldRun.exchange(run) != run)
         platform::Log::warning("The device clock reads before 2017, so it is unusable: no time stamp is "
                                "written until it is set right");
     return false;
+}
+
+std::optional<int> Misc::UsableSeconds() {
+    if (!ClockUsable()) return std::nullopt;
+    return GetCurrentSeconds();
+}
+
+std::optional<int> Misc::UsableMinutes() {
+    if (!ClockUsable()) return std::nullopt;
+    return GetCurrentMinutes();
+}
+
+bool Misc::PullStampBack(int& stamp, int now) {
+    if (stamp <= now || !ClockUsable()) return false;
+    stamp = now;
+    return true;
 }
 
 platform::Color Misc::GetColor(float r, float g, float b, float alpha) {

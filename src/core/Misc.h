@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Color.h"
@@ -21,6 +22,12 @@ class Misc {
     // every stamp would be wrong; the game then keeps the stamps it has. The first such reading of a
     // run is logged.
     static bool ClockUsable();
+    // The clock's reading to stamp the record with, or none while the clock is unusable.
+    static std::optional<int> UsableSeconds();
+    static std::optional<int> UsableMinutes();
+    // Moves a stamp that lies after `now` back to `now`, as after the clock was set back, unless the
+    // clock is unusable; whether it moved.
+    static bool PullStampBack(int& stamp, int now);
 
     // Channels r, g, b in 0..255; alpha in 0..255 when above 1, else in 0..1.
     static platform::Color GetColor(float r, float g, float b, float alpha);

@@ -127,15 +127,10 @@ void SaveLoad::RepairRanges(PlayerDatabase& into, std::vector<std::string>& repa
     clamp(into.achievementJobFinish, 0, most, "achievementJobFinish");
     clamp(into.achievementCriticalDone, 0, most, "achievementCriticalDone");
     clamp(into.rebirthCounter, 0, most, "rebirthCounter");
+    // Lifetime totals, and amounts that are only ever spent down to zero.
     for (auto [field, name] : {std::pair{&into.achievementCollectGold, "achievementCollectGold"},
-                               std::pair{&into.highestAttack, "highestAttack"}}) {
-        if (field->_Value < 0) {
-            repairs.push_back(concat(name, ": negative, set to 0"));
-            *field = double_vintrel(0.0);
-        }
-    }
-    // Amounts that are only ever spent down to zero.
-    for (auto [field, name] : {std::pair{&into.playerGold, "playerGold"},
+                               std::pair{&into.highestAttack, "highestAttack"},
+                               std::pair{&into.playerGold, "playerGold"},
                                std::pair{&into.playerRebirthToken, "playerRebirthToken"}}) {
         if (field->_Value < 0) {
             repairs.push_back(concat(name, ": negative, set to 0"));

@@ -165,8 +165,7 @@ void ChristmasManager::RefreshHolderProduceProcess() {
         }
     } else {
         // A clock set back before the start would stretch the wait past its length: start again from now.
-        if (now < ChristmasVariables[ProducingTimeStart] && Misc::ClockUsable())
-            ChristmasVariables[ProducingTimeStart] = now;
+        Misc::PullStampBack(ChristmasVariables[ProducingTimeStart], now);
         refs::setActive(HolderProduce, false);
         refs::setActive(HolderProcess, true);
         refs::setActive(HolderRewardToy, false);
@@ -200,8 +199,7 @@ void ChristmasManager::collect() {
     // An idle workshop has nothing to collect (its length of 0 would otherwise read as complete).
     if (ChristmasVariables[ProducingLongTime] <= 0) return;
     const int now = Misc::GetCurrentMinutes();
-    if (now < ChristmasVariables[ProducingTimeStart] && Misc::ClockUsable())
-        ChristmasVariables[ProducingTimeStart] = now;
+    Misc::PullStampBack(ChristmasVariables[ProducingTimeStart], now);
     const float p = Progress(now);
     Log::info("percentage = " + NumberFormat::floatText(p));
     if (p < 1.0f) return;

@@ -58,10 +58,7 @@ bool PopupHalloween::canWatchVideo(int now) {
     const int slot = HalloweenManager::cooldownWatchVideoHalloween;
     int stamp = HalloweenManager::getHalloweenDatabase(slot);
     // A clock set back before the last press would hide the video for longer than an hour.
-    if (stamp > now && Misc::ClockUsable()) {
-        stamp = now;
-        HalloweenManager::setHalloweenDatabase(slot, stamp);
-    }
+    if (Misc::PullStampBack(stamp, now)) HalloweenManager::setHalloweenDatabase(slot, stamp);
     return adReady() && (stamp == 0 || static_cast<int64_t>(now) - stamp > 60);
 }
 
@@ -87,9 +84,8 @@ void PopupHalloween::ButtonClick(const std::string& what) {
                 info->ShowPopup("HALLOWEEN EVENT", "HALLOWEEN EVENT DESC");
     } else if (what == "ButtonWatchHalloween") {
         if (!adReady()) return;
-        if (Misc::ClockUsable())
-            HalloweenManager::setHalloweenDatabase(HalloweenManager::cooldownWatchVideoHalloween,
-                                                   Misc::GetCurrentMinutes());
+        if (auto now = Misc::UsableMinutes())
+            HalloweenManager::setHalloweenDatabase(HalloweenManager::cooldownWatchVideoHalloween, *now);
         AdsHooks::show("Halloween Watch Videos");
         RefreshUI();
     }

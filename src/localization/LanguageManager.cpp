@@ -1,4 +1,5 @@
 #include "localization/LanguageManager.h"
+#include "localization/TextLanguageTranslator.h"
 #include "localization/English.h"
 #include "localization/German.h"
 #include "localization/Indonesia.h"
@@ -109,6 +110,7 @@ void LanguageManager::activate(EnumLanguage whatLanguage) {
         manager->ArrayObject = words != nullptr ? words : &manager->noWords;
     }
     ++changes;
+    TextLanguageTranslator::RewordShown();
 }
 
 void LanguageManager::ChangeLanguage(EnumLanguage whatLanguage) {

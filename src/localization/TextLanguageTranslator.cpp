@@ -3,6 +3,24 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 
+std::vector<platform::Ref<TextLanguageTranslator>>& TextLanguageTranslator::all() {
+    static std::vector<platform::Ref<TextLanguageTranslator>> labels;
+    return labels;
+}
+
+void TextLanguageTranslator::onCreate() {
+    auto& labels = all();
+    std::erase_if(labels, [](const platform::Ref<TextLanguageTranslator>& t) { return !t; });
+    labels.emplace_back(this);
+}
+
+void TextLanguageTranslator::RewordShown() {
+    for (const platform::Ref<TextLanguageTranslator>& ref : all()) {
+        TextLanguageTranslator* t = ref.get();
+        if (t && t->started_ && t->gameObject()->activeInHierarchy()) t->apply();
+    }
+}
+
 void TextLanguageTranslator::onStart() {
     started_ = true;
     apply();
@@ -10,10 +28,6 @@ void TextLanguageTranslator::onStart() {
 
 void TextLanguageTranslator::onEnable() {
     if (started_ && wordedAt_ != LanguageManager::languageChanges()) apply();
-}
-
-void TextLanguageTranslator::onUpdate() {
-    if (wordedAt_ != LanguageManager::languageChanges()) apply();
 }
 
 void TextLanguageTranslator::apply() {

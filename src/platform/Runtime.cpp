@@ -40,6 +40,8 @@ Runtime* Runtime::current() {
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), files_(options_.dataDir), clock_(options_.clockStart, &time_),
       random_(options_.seed ? *options_.seed : clockSeed()) {
+    static std::atomic<uint64_t> runs{0};
+    serial_ = ++runs;
     previous_ = currentRuntime;
     currentRuntime = this;
     log_.setEchoToStderr(options_.logToStderr);

@@ -59,6 +59,9 @@ class Runtime {
 
     // The runtime the facades use, or nullptr.
     static Runtime* current();
+    // Tells runs apart: 1 for the first runtime of the process, then counting up (a new runtime may take
+    // the address of one gone before it).
+    uint64_t serial() const { return serial_; }
 
     void setBackend(Backend* backend) { backend_ = backend; }
     Backend* backend() const { return backend_; }
@@ -234,6 +237,7 @@ class Runtime {
     bool quitRequested_ = false;
     bool quitHooksRun_ = false;
     bool paused_ = false;
+    uint64_t serial_ = 0;
 };
 
 } // namespace platform

@@ -184,17 +184,17 @@ void ServicesManager::delayedFuncAdsReward() {
     }
 
     if (tag == "ATKAds") {
-        if (Misc::ClockUsable()) pdb->ads_double_attack = Misc::GetCurrentSeconds();
+        if (auto now = Misc::UsableSeconds()) pdb->ads_double_attack = *now;
         pdb->CalculateNewAttack();
         if (e) e->RefreshAllMedalPrefab();
     } else if (tag == "GoldAds") {
-        if (Misc::ClockUsable()) pdb->ads_double_gold = Misc::GetCurrentSeconds();
+        if (auto now = Misc::UsableSeconds()) pdb->ads_double_gold = *now;
     } else if (tag == "SkipSideJob") {
         JobManager* jobs = JobManager::sharedJobManager.get();
         PrefabJob* row = jobs ? jobs->tempRefreshJob.get() : nullptr;
         if (row) {
             row->funcRefreshJob();
-            if (Misc::ClockUsable()) pdb->cooldownRefreshJobWatchAds = Misc::GetCurrentMinutes();
+            if (auto now = Misc::UsableMinutes()) pdb->cooldownRefreshJobWatchAds = *now;
         } else {
             skipped("side-job row");
         }
@@ -231,7 +231,7 @@ void ServicesManager::delayedFuncAdsReward() {
             skipped("controller");
         if (PopupGetDiamond* popup = e ? e->popupGetDiamond.get() : nullptr)
             popup->ShowPopup("DiamondWatchReward", 20);
-        if (Misc::ClockUsable()) pdb->shopCooldownWatchVideo = Misc::GetCurrentSeconds();
+        if (auto now = Misc::UsableSeconds()) pdb->shopCooldownWatchVideo = *now;
     }
 
     if (e) e->RefreshTabShop();

@@ -99,8 +99,10 @@ void PopupCraftingChoice::StartCrafting(int whatHour) {
     if (!e || !e->pdb) return;
     PlayerDatabase& pdb = *e->pdb;
     // A craft is timed by the clock: none starts while it cannot stamp.
-    if (pdb.craftingTimeStart > 0 || !Misc::ClockUsable()) return;
-    pdb.craftingTimeStart = Misc::GetCurrentSeconds();
+    if (pdb.craftingTimeStart > 0) return;
+    const std::optional<int> now = Misc::UsableSeconds();
+    if (!now) return;
+    pdb.craftingTimeStart = *now;
     pdb.craftingHour = whatHour;
     pdb.craftingTimeMaximumSeconds = CraftingSeconds(whatHour, pdb);
     e->RefreshTabEquipment();

@@ -195,13 +195,17 @@ void PopupTutorial::hold() {
     }
 }
 
-void PopupTutorial::appear() {
+void PopupTutorial::unhold() {
     waiting = false;
-    SceneObject* bubble = gameObject();
-    if (auto* group = bubble->getComponent<platform::CanvasGroup>()) {
+    if (auto* group = gameObject()->getComponent<platform::CanvasGroup>()) {
         group->alpha = 1;
         group->blocksRaycasts = true;
     }
+}
+
+void PopupTutorial::appear() {
+    unhold();
+    SceneObject* bubble = gameObject();
     PopupSteps::BringToFront(bubble);
     if (platform::ParticleSystem* particle = ThisParticle.get()) {
         particle->gameObject()->setActive(highlightShown);
@@ -218,6 +222,8 @@ void PopupTutorial::appear() {
 
 void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
     platform::Log::info("ShowPopup Tutorial = " + whatTutorial);
+    // A step that was waiting gives way to this one, which sets its own highlight and place.
+    if (waiting) unhold();
     Engine* e = engine.get();
     if (e && e->TherePopup) {
         if (PopupOption* option = e->popupOption.get())
@@ -286,10 +292,7 @@ void PopupTutorial::ShowPopup(const std::string& whatTutorial) {
         // Under every popup until it appears, whatever order an earlier step left it.
         for (SceneObject* o : {bubble, objectOf(ThisParticle)})
             if (auto* canvas = o ? o->getComponent<platform::Canvas>() : nullptr) canvas->sortingOrder = 0;
-        waiting = false;
         hold();
-    } else if (waiting) {
-        appear();
     }
 }
 
@@ -313,13 +316,7 @@ void PopupTutorial::placeBesideTarget() {
 
 void PopupTutorial::HidePopup() {
     activeTutorial.clear();
-    if (waiting) {
-        waiting = false;
-        if (auto* group = gameObject()->getComponent<platform::CanvasGroup>()) {
-            group->alpha = 1;
-            group->blocksRaycasts = true;
-        }
-    }
+    if (waiting) unhold();
     Engine* e = engine.get();
     if (e) {
         e->SetIsPlaying(true, "Hide PopupTutorial");

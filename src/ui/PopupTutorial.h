@@ -56,6 +56,8 @@ class PopupTutorial : public ClickableGenericButton {
     // An open popup that takes taps drawn over the bubble (any open one when `anyOrder`), or none.
     const platform::SceneObject* popupOver(bool anyOrder) const;
     void hold();
+    // Seen and tappable again; what the highlight shows is the caller's.
+    void unhold();
     void appear();
     // Stands the bubble beside the showing step's button and puts the highlight on it.
     void placeBesideTarget();

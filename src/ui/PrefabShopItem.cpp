@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "ui/PopupCraftingComplete.h"
 #include "ui/PopupRewardList.h"
+#include "ui/ShopItemManager.h"
 #include "ui/objectReward.h"
 
 namespace {
@@ -89,6 +90,7 @@ void PrefabShopItem::ButtonClick(const std::string& what) {
     isActive = false;
     e->AddDiamond(-price);
     gameObject()->setActive(false);
+    if (ShopItemManager* shop = e->shopItemManager.get()) shop->ShowSoldOut();
     // The offers are of distinct kinds, so the kind names the one bought.
     for (auto it = pdb->ArrayShopItem.begin(); it != pdb->ArrayShopItem.end(); ++it) {
         if (it->itemType == thisItemMedal.itemType) {

@@ -75,8 +75,7 @@ void ShopItemManager::clampStampToNow() {
     // A clock moved back would make the offer stand longer than its time and the countdown overshoot.
     PlayerDatabase* pdb = engine ? engine->pdb : nullptr;
     const int now = Misc::GetCurrentMinutes();
-    if (pdb && pdb->cooldownRefreshShopItem != 0 && pdb->cooldownRefreshShopItem > now && Misc::ClockUsable())
-        pdb->cooldownRefreshShopItem = now;
+    if (pdb && pdb->cooldownRefreshShopItem != 0) Misc::PullStampBack(pdb->cooldownRefreshShopItem, now);
 }
 
 void ShopItemManager::RefreshNewItems() {
@@ -143,10 +142,11 @@ void ShopItemManager::RefreshTabShopItem() {
     for (size_t k = 0; k < ArrayPrefabShopItem.size(); ++k)
         if (PrefabShopItem* slot = ArrayPrefabShopItem[k].get())
             slot->Ctr(k < offer.size() ? &offer[k] : nullptr);
+    ShowSoldOut();
     e->HideAllShopTab();
 }
 
-void ShopItemManager::onUpdate() {
+void ShopItemManager::ShowSoldOut() {
     bool empty = true;
     for (const auto& slot : ArrayPrefabShopItem)
         if (PrefabShopItem* s = slot.get(); s && s->gameObject()->activeSelf()) empty = false;

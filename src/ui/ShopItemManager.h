@@ -34,7 +34,6 @@ class ShopItemManager : public ClickableGenericButton {
     static constexpr float kWeights[] = {0.005f, 0.02f, 0.05f, 0.5f, 0.07f};
 
     void onStart() override;
-    void onUpdate() override;
 
     // Tints the tab button by whether the shop is open yet.
     void Ctr();
@@ -46,6 +45,8 @@ class ShopItemManager : public ClickableGenericButton {
     static float Choose(std::span<const float> probs);
     void RefreshTabShopItem();
     void HideTabShopItem();
+    // The sold-out line, shown while no slot holds an offer; after every change to the slots.
+    void ShowSoldOut();
 
   private:
     void clampStampToNow();

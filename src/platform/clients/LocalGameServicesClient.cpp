@@ -188,10 +188,8 @@ void LocalGameServicesClient::loadStore() {
         why = "is not a readable account (cut short, damaged or of the wrong shape)";
     if (why.empty()) return;
 
-    // The player's unlocks and scores are in there: it is kept, and a fresh account starts.
-    achievements_.clear();
-    leaderboards_.clear();
-    savedGames_.clear();
+    // The player's unlocks and scores are in there: it is kept, and a fresh account starts (a store that
+    // failed to read left the maps as they were, empty).
     const std::string aside = files_.asideName(storeFile, "corrupt");
     if (files_.rename(storeFile, aside)) {
         Log::warning("game services: " + where(storeFile) + " " + why + "; kept it as " + where(aside) +
